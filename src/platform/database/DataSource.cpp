@@ -1,0 +1,59 @@
+#include "platform/database/DataSource.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/database/DatabaseError.h"
+#include "platform/files/Files.h"
+#include "platform/files/IniFile.h"
+
+namespace platform {
+
+DataSource DataSource::find(const QString& registry, const QString& connectionString) {
+    // The password comes last and may itself contain semicolons.
+    static const QRegularExpression form("^DSN=([^;]*)(?:;UID=([^;]*))?(?:;PWD=(.*))?$");
+    const QRegularExpressionMatch parts = form.match(connectionString);
+    const QString name = parts.captured(1);
+
+    const IniFile ini(registry);
+    if (!ini.hasSection(name)) {
+        throw DatabaseError(QString("El origen de datos [%1] no está definido en %2.").arg(name, registry));
+    }
+    DataSource source{.driver = ini.value(name, "Driver").toUpper(),
+                      .database = ini.value(name, "Database"),
+                      .host = ini.value(name, "Host"),
+                      .port = ini.value(name, "Port").toInt(),
+                      .user = parts.captured(2),
+                      .password = parts.captured(3)};
+    if (source.database.isEmpty() || (source.driver != "QSQLITE" && source.driver != "QPSQL")) {
+        throw DatabaseError(
+            QString("El origen de datos [%1] de %2 necesita Driver (QSQLITE o QPSQL) y Database.")
+                .arg(name, registry));
+    }
+    if (source.driver == "QSQLITE" && QDir::isRelativePath(source.database)) {
+        source.database = findPath(QFileInfo(registry).path(), source.database);
+    }
+    return source;
+}
+
+void DataSource::registerFile(const QString& registry, const QString& name, const QString& description,
+                              const QString& file) {
+    makeFolder(QFileInfo(registry).path());
+    // Another process may be creating it at this very moment; NewOnly never truncates its work.
+    QFile database(file);
+    if (!database.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) &&
+        !QFileInfo::exists(file)) {
+        throw FileError(QString("No se logró crear el archivo %1 (%2).").arg(file, database.errorString()));
+    }
+    IniFile(registry).writeSection(name,
+                                   {{"Description", description}, {"Driver", "QSQLITE"}, {"Database", file}});
+}
+
+QString DataSource::location() const {
+    if (driver == "QSQLITE") return database;
+    return database + " en el servidor " + (host.isEmpty() ? "local" : host) +
+           (port > 0 ? ':' + QString::number(port) : QString());
+}
+
+}  // namespace platform

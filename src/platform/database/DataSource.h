@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Where a database is and how to log in to it.
+struct DataSource {
+    QString driver;    // "QSQLITE" or "QPSQL"
+    QString database;  // a file, or a database of the server
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
+
+    // The source that "DSN=<section>;UID=<user>;PWD=<password>" names in the registry, an INI file.
+    // Throws DatabaseError.
+    static DataSource find(const QString& registry, const QString& connectionString);
+
+    // Names an SQLite file in the registry, and creates it empty and private if it is not there.
+    // Throws FileError.
+    static void registerFile(const QString& registry, const QString& name, const QString& description,
+                             const QString& file);
+
+    // For messages; never includes the password.
+    QString location() const;
+};
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include "platform/database/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QThread>
+
+namespace platform {
+namespace {
+
+// The stock sqlite3 tool cannot search, sort or restore a column whose collation it does not know. So text
+// columns name the built-in RTRIM, and our connections put Spanish rules behind that name. No index may use
+// it: the tool would find the index out of order.
+constexpr char kSpanishCollation[] = "RTRIM";
+
+// Checking the registrations of years would hold up every start.
+constexpr int kMostRowsChecked = 200'000;
+
+const DataSource& existingFile(const DataSource& source) {
+    const QFileInfo file(source.database);
+    if (!file.isFile()) throw DatabaseError("El archivo no existe.");
+    if (!file.isWritable()) throw DatabaseError("No hay permiso para escribir en el archivo.");
+    if (!QFileInfo(file.path()).isWritable())
+        throw DatabaseError("No hay permiso para escribir en su carpeta.");
+    return source;
+}
+
+int compareInSpanish(void* collator, int sizeA, const void* a, int sizeB, const void* b) {
+    const QByteArrayView left(static_cast<const char*>(a), sizeA);
+    const QByteArrayView right(static_cast<const char*>(b), sizeB);
+    if (left == right) return 0;
+    return static_cast<QCollator*>(collator)->compare(QString::fromUtf8(left), QString::fromUtf8(right));
+}
+
+// SQLite's own LIKE folds only ASCII letters.
+void likeInAnyCase(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[1]));
+    if (!pattern || !text) return;
+    const auto folded = [](const char* utf8) { return QString::fromUtf8(utf8).toCaseFolded().toUtf8(); };
+    sqlite3_result_int(context, sqlite3_strlike(folded(pattern), folded(text), '\\') == 0);
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const DataSource& source)
+    : Connection(existingFile(source), "QSQLITE_BUSY_TIMEOUT=" + QString::number(kLockWaitMs)),
+      handle_(*static_cast<sqlite3* const*>(database().driver()->handle().constData())) {
+    spanish_.setCaseSensitivity(Qt::CaseInsensitive);
+    sqlite3_create_collation(handle_, kSpanishCollation, SQLITE_UTF8, &spanish_, compareInSpanish);
+    sqlite3_create_function(handle_, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeInAnyCase,
+                            nullptr, nullptr);
+    try {
+        run("PRAGMA synchronous = FULL");
+    } catch (const DatabaseError& error) {
+        if (error.number() != SQLITE_NOTADB && error.number() != SQLITE_CORRUPT) throw;
+        throw DatabaseError("El archivo está dañado o no es una base de datos SQLite.", error.number());
+    }
+}
+
+qint64 SqliteConnection::insert(const QString& sql, const QVariantList& parameters, const QString&) {
+    run(sql, parameters);
+    return sqlite3_last_insert_rowid(handle_);
+}
+
+bool SqliteConnection::isAlive() {
+    // Writing on to a file that was deleted or replaced would lose every row.
+    int moved = 0;
+    return sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved;
+}
+
+QString SqliteConnection::beginStatement(Access access) const {
+    // A writer takes the lock at once: taken after a read, it would fail instead of waiting its turn.
+    return access == Access::Snapshot ? "BEGIN" : "BEGIN IMMEDIATE";
+}
+
+QString SqliteConnection::columnDefinition(const Table::Column& column) const {
+    switch (column.type) {
+        case Table::Type::Counter: return "INTEGER PRIMARY KEY AUTOINCREMENT";
+        case Table::Type::TextKey: return QString("TEXT NOT NULL COLLATE ") + kSpanishCollation;
+        case Table::Type::Text: return QString("TEXT COLLATE ") + kSpanishCollation;
+        case Table::Type::IndexedText: return "TEXT COLLATE NOCASE";
+        case Table::Type::Integer: return "INTEGER";
+        // A double holds the 15 digits of such an amount exactly.
+        case Table::Type::Money: return QString("NUMERIC CHECK (abs(%1) < 1e11)").arg(column.name);
+        case Table::Type::Date: return "TEXT";
+        case Table::Type::Binary: return "BLOB";
+    }
+    Q_UNREACHABLE();
+}
+
+QString SqliteConnection::tableQuery() const {
+    return "SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = ?";
+}
+
+void SqliteConnection::createTable(const Table& table, const QString& statement) {
+    run(statement);
+    const Table::Column& key = table.columns.front();
+    if (key.type != Table::Type::TextKey) return;
+    // The index keeps ASCII keys unique for any tool; the triggers extend that to Ñ and the accents.
+    run(QString("CREATE UNIQUE INDEX ux_%1 ON %1 (%2 COLLATE NOCASE)").arg(table.name, key.name));
+    for (const QString event : {"INSERT", "UPDATE"}) {
+        run(QString("CREATE TRIGGER ux_%1_%3 AFTER %3 ON %1 "
+                    "WHEN (SELECT count(*) FROM %1 WHERE %2 = NEW.%2) > 1 "
+                    "BEGIN SELECT RAISE(ABORT, 'UNIQUE constraint failed: %1.%2'); END")
+                .arg(table.name, key.name, event));
+    }
+}
+
+void SqliteConnection::prepareStorage() {
+    checkForDamage();
+    enterWalMode();
+}
+
+void SqliteConnection::checkForDamage() {
+    const DatabaseError damaged("El archivo está dañado.", SQLITE_CORRUPT);
+    try {
+        QStringList tables;
+        run("SELECT name FROM sqlite_master WHERE type = 'table'", {}, [&](QSqlQuery& query) {
+            while (query.next()) tables << '"' + query.value(0).toString().replace('"', "\"\"") + '"';
+        });
+        for (const QString& table : tables) {
+            const QString rows = QString("SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT %2)");
+            if (scalar(rows.arg(table, QString::number(kMostRowsChecked))) == kMostRowsChecked) continue;
+            if (scalar("PRAGMA quick_check(" + table + ')') != "ok") throw damaged;
+        }
+    } catch (const DatabaseError& error) {
+        throw error.number() == SQLITE_CORRUPT ? damaged : error;
+    }
+}
+
+void SqliteConnection::enterWalMode() {
+    // SQLite does not wait for this lock, and two programs may start on a new folder at once.
+    for (const QDeadlineTimer deadline(kLockWaitMs);; QThread::msleep(20)) {
+        try {
+            return run("PRAGMA journal_mode = WAL");
+        } catch (const DatabaseError& error) {
+            if (error.number() != SQLITE_BUSY || deadline.hasExpired()) throw;
+        }
+    }
+}
+
+}  // namespace platform

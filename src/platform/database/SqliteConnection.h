@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCollator>
+
+#include "platform/database/Connection.h"
+
+struct sqlite3;
+
+namespace platform {
+
+class SqliteConnection final : public Connection {
+public:
+    // Never creates the file.
+    explicit SqliteConnection(const DataSource& source);
+
+    qint64 insert(const QString& sql, const QVariantList& parameters, const QString& counter) override;
+    bool isAlive() override;
+
+private:
+    QString translate(const QString& sql) const override { return sql; }
+    QString beginStatement(Access access) const override;
+    QString columnDefinition(const Table::Column& column) const override;
+    QString tableQuery() const override;
+    void prepareStorage() override;
+    void createTable(const Table& table, const QString& statement) override;
+
+    void checkForDamage();
+    void enterWalMode();
+
+    sqlite3* handle_;
+    QCollator spanish_{QLocale(QLocale::Spanish, QLocale::Mexico)};
+};
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/files/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace platform {
+namespace {
+
+QString nameOnDisk(const QString& folder, const QString& name) {
+    if (QFileInfo::exists(folder + '/' + name)) return name;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0) return entries.fileName();
+    }
+    return name;
+}
+
+// A rename survives a power cut only once its folder is on disk too.
+void syncFolder(const QString& path) {
+    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+}  // namespace
+
+QString findPath(const QString& base, const QString& relative) {
+    QString path = base;
+    for (const QString& part : QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
+        path += '/' + nameOnDisk(path, part);
+    }
+    return path;
+}
+
+bool isPlainFileName(const QString& name) {
+    const auto forbidden = [](QChar c) { return c == '/' || c == '\\' || c == ':' || c < ' '; };
+    return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError) return bytes;
+    }
+    throw FileError(QString("No se logró leer el archivo %1 (%2).").arg(path, file.errorString()));
+}
+
+void makeFolder(const QString& path) {
+    if (!QDir().mkpath(path)) throw FileError(QString("No se logró crear la carpeta %1.").arg(path));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // commit() overlooks a failure of its own last flush, so flush first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
+        throw FileError(QString("No se logró escribir el archivo %1 (%2).").arg(path, file.errorString()));
+    }
+    syncFolder(QFileInfo(path).path());
+}
+
+}  // namespace platform
