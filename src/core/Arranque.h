@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "core/Fallo.h"
+
+// Why the program cannot start: what() for the box, and the particulars to show below it.
+class FalloDeArranque : public Fallo {
+public:
+    FalloDeArranque(const QString& mensaje, QString motivo) : Fallo(mensaje), causa(std::move(motivo)) {}
+    QString causa;
+};
+
+// Defines an SQLite data source, and creates its file if it is missing. On failure, `causa` says why.
+bool CreaDSN(const QString& nombre, const QString& descripcion, const QString& archivo,
+             QString* causa = nullptr);
+
+// Everything that the windows take for granted: settings, data sources, schema and folders.
+// Throws FalloDeArranque.
+void PreparaInstalacion();
+
+// Sets giLineasAviso and giLineasMensaje for a screen of that width.
+void EligeLineasDelTerminal(int anchoTwips);

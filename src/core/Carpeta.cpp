@@ -1,0 +1,36 @@
+#include "core/Carpeta.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+
+#include "platform/files/Files.h"
+
+QString CarpetaPrograma() {
+    const QString elegida = qEnvironmentVariable("RAZOZU_DIR");
+    return elegida.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(elegida).absolutePath();
+}
+
+QString Ruta(const QString& relativa) {
+    return platform::findPath(CarpetaPrograma(), relativa);
+}
+
+QString RutaEn(const QString& carpeta, const QString& nombre) {
+    return platform::isPlainFileName(nombre) ? Ruta(carpeta + '/' + nombre) : QString();
+}
+
+QString RutaOrigenes() {
+    return Ruta("origenes.ini");
+}
+
+void PreparaCarpeta() {
+    for (const QString& carpeta :
+         {kCarpetaFotos, kCarpetaImagenes, kCarpetaWebcam, kCarpetaCredenciales, kCarpetaRecibos}) {
+        platform::makeFolder(Ruta(carpeta));
+    }
+    const QString origen = ":/instalacion";
+    for (QDirIterator archivos(origen, QDir::Files, QDirIterator::Subdirectories); archivos.hasNext();) {
+        const QString recurso = archivos.next();
+        const QString destino = Ruta(recurso.sliced(origen.size()));
+        if (!QFileInfo::exists(destino)) platform::writeFile(destino, platform::readFile(recurso));
+    }
+}

@@ -1,0 +1,23 @@
+#include "core/Fechas.h"
+
+#include <QStringList>
+
+QString FormatoFecha(QDate dia) {
+    return dia.toString(u"dd/MM/yyyy");
+}
+
+QDate LeeFecha(const QString& texto) {
+    const QStringList partes = texto.trimmed().split('/');
+    if (partes.size() != 3 || partes[2].size() != 4) return {};
+    return QDate(partes[2].toInt(), partes[1].toInt(), partes[0].toInt());
+}
+
+QString FechaSQL(const QString& fecha) {
+    QStringList partes = fecha.split('/');
+    if (partes.size() >= 2) partes.swapItemsAt(0, 1);
+    return partes.join('/');
+}
+
+int DiasDelMes(QDate dia) {
+    return dia.daysInMonth();
+}

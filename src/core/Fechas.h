@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDate>
+
+// "07/03/2015"; empty for no date.
+QString FormatoFecha(QDate dia);
+
+// From "7/3/2015" or "07/03/2015"; an invalid date for anything else.
+QDate LeeFecha(const QString& texto);
+
+// A day/month/year text in the month/day/year order of #...# literals.
+QString FechaSQL(const QString& fecha);
+
+int DiasDelMes(QDate dia);

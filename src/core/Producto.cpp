@@ -1,0 +1,3 @@
+#include "core/Producto.h"
+
+const QString kVersion = RAZOZU_VERSION;
