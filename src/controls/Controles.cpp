@@ -1,0 +1,122 @@
+#include "controls/Controles.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <QUrl>
+
+#include "core/Producto.h"
+#include "core/Reloj.h"
+#include "platform/widgets/Look.h"
+
+namespace {
+
+class FiltroDeEspacios : public QValidator {
+public:
+    FiltroDeEspacios(Letras letras, QObject* padre) : QValidator(padre), letras_(letras) {}
+
+    State validate(QString& texto, int& cursor) const override {
+        cursor -= static_cast<int>(texto.left(cursor).count(' '));
+        texto.remove(' ');
+        if (letras_ == Letras::kMayusculas) {
+            for (QChar& letra : texto) letra = letra.toUpper();
+        }
+        return Acceptable;
+    }
+
+private:
+    Letras letras_;
+};
+
+class Boton : public QPushButton {
+public:
+    Boton(const QString& texto, int ancho) : QPushButton(texto), tamano_(platform::twips(ancho, 435)) {
+        setAutoDefault(false);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return QPushButton::sizeHint().expandedTo(tamano_); }
+
+private:
+    QSize tamano_;
+};
+
+}  // namespace
+
+QLabel* NuevaEtiqueta(const QString& texto, const QString& nombre) {
+    auto* etiqueta = Nuevo<QLabel>(nombre, texto);
+    etiqueta->setTextFormat(Qt::PlainText);
+    return etiqueta;
+}
+
+QPushButton* NuevoBoton(const QString& nombre, const QString& texto, int ancho) {
+    return Nuevo<Boton>(nombre, texto, ancho);
+}
+
+QLineEdit* NuevaCaja(const QString& nombre, int maximo) {
+    auto* caja = Nuevo<QLineEdit>(nombre);
+    caja->setMaxLength(maximo);
+    return caja;
+}
+
+QLineEdit* NuevaCajaSecreta(const QString& nombre, int maximo) {
+    QLineEdit* caja = NuevaCaja(nombre, maximo);
+    caja->setEchoMode(QLineEdit::Password);
+    caja->setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
+    return caja;
+}
+
+QLineEdit* NuevaCajaHora(const QString& nombre) {
+    QLineEdit* caja = NuevaCaja(nombre, 4);
+    caja->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,4}"), caja));
+    caja->setPlaceholderText("HHMM");
+    caja->setAlignment(Qt::AlignCenter);
+    caja->setFixedWidth(platform::twips(840));
+    return caja;
+}
+
+QPlainTextEdit* NuevoMemo(const QString& nombre, int maximo) {
+    auto* memo = Nuevo<QPlainTextEdit>(nombre);
+    memo->setTabChangesFocus(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (maximo == 0) return memo;
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maximo] {
+        // What was just typed or pasted gives way, not the end of the text.
+        const int sobran = static_cast<int>(memo->toPlainText().size()) - maximo;
+        QTextCursor cursor = memo->textCursor();
+        if (sobran <= 0 || cursor.position() < sobran) return;
+        cursor.setPosition(cursor.position() - sobran, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
+    return memo;
+}
+
+QDateEdit* NuevaFecha(const QString& nombre) {
+    auto* fecha = Nuevo<QDateEdit>(nombre, Hoy());
+    fecha->setDisplayFormat("dd/MM/yyyy");
+    fecha->setCalendarPopup(true);
+    return fecha;
+}
+
+QComboBox* NuevoCombo(const QString& nombre) {
+    auto* combo = Nuevo<QComboBox>(nombre);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(10);
+    return combo;
+}
+
+void SinEspacios(QLineEdit* caja, Letras letras) {
+    caja->setValidator(new FiltroDeEspacios(letras, caja));
+}
+
+bool EnterComoTab(int codigo) {
+    if (QWidget* foco = QApplication::focusWidget(); foco && codigo == '\r') {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(foco, &tab);
+    }
+    return codigo == '\r' || codigo == '\t';
+}
+
+void AbreSitioWeb() {
+    QDesktopServices::openUrl(QUrl("https://" + kSitioWeb));
+}

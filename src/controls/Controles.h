@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// The standard controls, named and set up the same way everywhere. The layout that takes one owns it.
+
+template <class Control, class... Argumentos>
+Control* Nuevo(const QString& nombre, Argumentos&&... argumentos) {
+    auto* control = new Control(std::forward<Argumentos>(argumentos)...);
+    control->setObjectName(nombre);
+    return control;
+}
+
+// Never reads its text as markup.
+QLabel* NuevaEtiqueta(const QString& texto, const QString& nombre = {});
+// `ancho` is in twips; the button grows when its text needs more.
+QPushButton* NuevoBoton(const QString& nombre, const QString& texto, int ancho = 1215);
+QLineEdit* NuevaCaja(const QString& nombre, int maximo = 32767);
+// Shows "*" for each character.
+QLineEdit* NuevaCajaSecreta(const QString& nombre, int maximo);
+// Takes and shows four digits, HHMM.
+QLineEdit* NuevaCajaHora(const QString& nombre);
+// Several lines; 0 is no limit.
+QPlainTextEdit* NuevoMemo(const QString& nombre, int maximo = 0);
+// Starts at today.
+QDateEdit* NuevaFecha(const QString& nombre);
+// A drop-down list that its longest item does not widen.
+QComboBox* NuevoCombo(const QString& nombre);
+
+// Makes the box drop spaces, typed or pasted, and optionally turn what it takes into upper case.
+enum class Letras { kComoSeEscriben, kMayusculas };
+void SinEspacios(QLineEdit* caja, Letras letras);
+
+// Enter moves the focus on, as Tab does. True for both keys, which the caller then swallows.
+bool EnterComoTab(int codigo);
+
+// Opens the maker's web page in the user's browser.
+void AbreSitioWeb();

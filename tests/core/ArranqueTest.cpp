@@ -1,0 +1,113 @@
+#include "core/ArchivoConfig.h"
+#include "core/Arranque.h"
+#include "core/CodificaTexto.h"
+#include "core/Configuracion.h"
+#include "platform/database/ConnectionPool.h"
+#include "platform/files/Windows1252.h"
+#include "support/Datos.h"
+#include "support/Instalacion.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+using Arranque = ConCarpeta;
+
+std::string FalloAlArrancar() {
+    platform::closeIdleConnections();
+    try {
+        PreparaInstalacion();
+    } catch (const FalloDeArranque& fallo) {
+        return fallo.what();
+    }
+    return {};
+}
+
+TEST_F(Arranque, UnaCarpetaVaciaQuedaListaYLoDelUsuarioSeRespeta) {
+    EscribeArchivo("credenciales/logotipo.GIF", "mío");
+    EscribeArchivo("origenes.ini", "; nota\n[Otro]\nDriver=QPSQL\n");
+    PreparaInstalacion();
+
+    EXPECT_EQ(LeeArchivo("Credenciales\\LOGOTIPO.gif"), "mío");
+    EXPECT_FALSE(QFile::exists(carpeta_.filePath("Credenciales")));
+    EXPECT_TRUE(QFile::exists(carpeta_.filePath("wroot/riduzevi/fotos/anonimo.jpg")));
+    EXPECT_TRUE(
+        LeeArchivo("origenes.ini").startsWith("; nota\r\n[Otro]\r\nDriver=QPSQL\r\n[QTVRiduzevi]\r\n"));
+    for (const char* base : {"riduzevi.db", "HuellasRiduzevi.db"}) {
+        EXPECT_FALSE(QFile::permissions(Ruta(base)) & (QFile::ReadGroup | QFile::ReadOther));
+    }
+    EXPECT_EQ(giSegReg, 5);
+    EXPECT_EQ(giPuertoWeb, 82);
+    EXPECT_EQ(gsOpera + gsDepto + gsSuperv + gsUsuarioTerminal, "TDepartamentoSupervisorTORVIMBA");
+    EXPECT_EQ(Consulta("SELECT count(*) FROM USUARIOS").first(), "0");
+}
+
+TEST_F(Arranque, LeeLosAjustes) {
+    PreparaInstalacion();
+    Sql("INSERT INTO CONFIG VALUES ('OPERA', ' H '), ('DEPTO', ' '), ('VOZ', '1.5'), ('RET', NULL)");
+    EscribeArchivo("CONFIG.INI",
+                   "\xff\xfe=\r\n[instalacion]\r\nEmpresa = Pe\xf1"
+                   "a, S.A.\r\nPUERTOWEB=8082\r\nCLAVEBD=a;b\r\n[x");
+    PreparaInstalacion();
+    EXPECT_EQ(gsOpera + gsDepto, "H ");
+    EXPECT_EQ(giVoz, 2);
+    EXPECT_EQ(gsEmpresa, "Peña, S.A.");
+    EXPECT_EQ(giPuertoWeb, 8082);
+    EXPECT_EQ(gsConexion, "DSN=QTVRiduzevi;UID=admin;PWD=a;b");
+}
+
+TEST_F(Arranque, UnOrigenYaConfiguradoNuncaSeCreaDeNuevo) {
+    EscribeArchivo("config.ini", "[BASEDEDATOS]\nCONEXION=1\n");
+    EXPECT_THAT(FalloAlArrancar(), HasSubstr("[QTVRiduzevi] no está definido"));
+
+    EscribeArchivo("origenes.ini", "[QTVRiduzevi]\nDriver=QSQLITE\nDatabase=otra.db\n");
+    EXPECT_THAT(FalloAlArrancar(), HasSubstr("otra.db. El archivo no existe."));
+    EXPECT_FALSE(QFile::exists(Ruta("otra.db")) || QFile::exists(Ruta("riduzevi.db")));
+
+    EscribeArchivo("origenes.ini", "[QTVRiduzevi]\nDriver=QPSQL\nDatabase=nomina\nHost=127.0.0.1\nPort=1\n");
+    EXPECT_THAT(FalloAlArrancar(), HasSubstr("nomina en el servidor 127.0.0.1:1"));
+}
+
+TEST_F(Arranque, UnaBaseDanadaSeDenunciaYNoSeToca) {
+    PreparaInstalacion();
+    AltaEmpleado("1", "Ana", "Luna");
+    platform::closeIdleConnections();
+    const QByteArray sana = LeeArchivo("riduzevi.db");
+    const QByteArray ajena = QByteArray("\0\1\0\0Standard Jet DB", 19).leftJustified(8192, 'x');
+    for (const QByteArray& mala :
+         {ajena, sana.left(sana.size() / 2), QByteArray(sana).replace(4096, 64, QByteArray(64, 'x'))}) {
+        EscribeArchivo("riduzevi.db", mala);
+        EXPECT_THAT(FalloAlArrancar(), HasSubstr("riduzevi.db. El archivo está dañado"));
+        platform::closeIdleConnections();
+        EXPECT_TRUE(LeeArchivo("riduzevi.db") == mala);
+    }
+}
+
+TEST(CodificaTexto, EsReversibleYEstable) {
+    // 'a' + 'm' is 206, '/' + 'e' is 148 and 'É' + 'v' is 319, which comes round to 94.
+    EXPECT_EQ(platform::toWindows1252(CodificaTexto("mervoltan", " añÉ ", kCodifica)), "\xce\x94\xe0\x5e");
+    const QString texto = "Pingüino ÑANDÚ, 12 años.";
+    const QString codificado = CodificaTexto("mervoltan", texto, kCodifica);
+    EXPECT_EQ(CodificaTexto("mervoltaX", codificado, kDecodifica), texto);
+    EXPECT_EQ(CodificaTexto("\x07", "x 8#", kCodifica), "\x7f\x01\x03\x02");
+    EXPECT_EQ(CodificaTexto("\x07", "\x7f\x01\x03\x02", kDecodifica), "x 8#");
+    EXPECT_EQ(CodificaTexto("mervoltan", texto, 3), "");
+}
+
+TEST_F(Arranque, LeeElArchivoCodificado) {
+    LeeInstalacion();
+    const QString claro =
+        "[CLIENTE]\r\nEMPRESA=A=B\rempresa=otra\r\nbasura\r\n[fecha]\r\nCIUDAD=no\r\n [FECHA] \r\nciudad = "
+        "León";
+    EscribeArchivo("config.qtv", platform::toWindows1252(CodificaTexto(gsClaveTexto, claro, kCodifica))
+                                     .insert(7, "\r\n")
+                                     .insert(20, "\r"));
+    LeeArchivoConfig();
+    EXPECT_EQ(gsEmpresa + '|' + gsUsuario + '|' + gsCiudad, "A=B|| León");
+
+    EscribeArchivo("config.qtv", claro.toUtf8());
+    LeeArchivoConfig();
+    EXPECT_EQ(gsEmpresa, "");
+}
+
+}  // namespace
