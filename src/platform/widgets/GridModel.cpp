@@ -21,6 +21,7 @@ void GridModel::setRows(std::vector<QStringList> rows) {
     sourceRows_ = 0;
     source_ = {};
     stored_.clear();
+    checked_.clear();
     for (QStringList& texts : rows) stored_.push_back({std::move(texts)});
     endResetModel();
 }
@@ -30,6 +31,7 @@ void GridModel::setRows(int count, Source source) {
     sourceRows_ = count;
     source_ = std::move(source);
     stored_.clear();
+    checked_.clear();
     endResetModel();
 }
 
@@ -52,6 +54,22 @@ GridCell GridModel::cell(int row, int column) const {
     return {.text = stored.texts.value(column), .bold = stored.bold};
 }
 
+void GridModel::setChecked(int row, bool checked) {
+    if (checked) {
+        checked_.insert(row);
+    } else {
+        checked_.remove(row);
+    }
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::CheckStateRole});
+}
+
+void GridModel::setAllChecked(bool checked) {
+    if (rowCount() == 0) return;
+    checked_.clear();
+    for (int row = 0; checked && row < rowCount(); ++row) checked_.insert(row);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::CheckStateRole});
+}
+
 int GridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : sourceRows_ + static_cast<int>(stored_.size());
 }
@@ -69,6 +87,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole: return color(current().foreground);
         case Qt::BackgroundRole: return color(current().background);
         case Qt::TextAlignmentRole: return (columns_[index.column()].alignment | Qt::AlignVCenter).toInt();
+        case Qt::CheckStateRole:
+            if (!columns_[index.column()].checkBox) return {};
+            return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
         case Qt::FontRole: {
             if (!current().bold) return {};
             QFont font;
@@ -84,6 +105,17 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     }
     return columns_[section].header;
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    return QAbstractTableModel::flags(index).setFlag(Qt::ItemIsUserCheckable,
+                                                     index.isValid() && columns_[index.column()].checkBox);
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !flags(index).testFlag(Qt::ItemIsUserCheckable)) return false;
+    setChecked(index.row(), value.toInt() == Qt::Checked);
+    return true;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QSet>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct GridColumn {
     Qt::Alignment alignment = Qt::AlignLeft;
     // Of the amounts in the column, for whoever totals it.
     int decimals = 2;
+    // Shows the row's check mark, the one thing that the user can change.
+    bool checkBox = false;
 };
 
 struct GridCell {
@@ -45,10 +48,17 @@ public:
 
     GridCell cell(int row, int column) const;
 
+    // New rows start cleared.
+    bool isChecked(int row) const { return checked_.contains(row); }
+    void setChecked(int row, bool checked);
+    void setAllChecked(bool checked);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
     struct StoredRow {
@@ -60,6 +70,7 @@ private:
     int sourceRows_ = 0;
     Source source_;
     std::vector<StoredRow> stored_;
+    QSet<int> checked_;
 };
 
 }  // namespace platform
