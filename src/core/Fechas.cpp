@@ -6,6 +6,10 @@ QString FormatoFecha(QDate dia) {
     return dia.toString(u"dd/MM/yyyy");
 }
 
+QString FormatoFechaHora(const QDateTime& momento) {
+    return momento.toString(u"dd/MM/yyyy hh:mm AP");
+}
+
 QDate LeeFecha(const QString& texto) {
     const QStringList partes = texto.trimmed().split('/');
     if (partes.size() != 3 || partes[2].size() != 4) return {};

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 
 // "07/03/2015"; empty for no date.
 QString FormatoFecha(QDate dia);
+
+// "07/03/2015 02:05 PM"
+QString FormatoFechaHora(const QDateTime& momento);
 
 // From "7/3/2015" or "07/03/2015"; an invalid date for anything else.
 QDate LeeFecha(const QString& texto);
