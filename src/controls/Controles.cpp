@@ -49,6 +49,15 @@ QLabel* NuevaEtiqueta(const QString& texto, const QString& nombre) {
     return etiqueta;
 }
 
+QLabel* NuevaBanda(const QString& texto, const QString& nombre) {
+    QLabel* banda = NuevaEtiqueta(texto, nombre);
+    banda->setFont(platform::namedFont("Verdana", 9, true));
+    banda->setMargin(platform::twips(90));
+    platform::setTextColor(banda, platform::systemColor(platform::SystemColor::HighlightText));
+    platform::setBackgroundColor(banda, platform::systemColor(platform::SystemColor::Highlight));
+    return banda;
+}
+
 QPushButton* NuevoBoton(const QString& nombre, const QString& texto, int ancho) {
     return Nuevo<Boton>(nombre, texto, ancho);
 }
@@ -82,13 +91,19 @@ QPlainTextEdit* NuevoMemo(const QString& nombre, int maximo) {
     if (maximo == 0) return memo;
     QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maximo] {
         // What was just typed or pasted gives way, not the end of the text.
-        const int sobran = static_cast<int>(memo->toPlainText().size()) - maximo;
+        qsizetype sobran = TextoDelMemo(memo).size() - maximo;
         QTextCursor cursor = memo->textCursor();
-        if (sobran <= 0 || cursor.position() < sobran) return;
-        cursor.setPosition(cursor.position() - sobran, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
+        while (sobran > 0 && !cursor.atStart()) {
+            sobran -= cursor.atBlockStart() ? 2 : 1;
+            cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        }
+        if (cursor != memo->textCursor()) cursor.removeSelectedText();
     });
     return memo;
+}
+
+QString TextoDelMemo(const QPlainTextEdit* memo) {
+    return memo->toPlainText().replace('\n', "\r\n");
 }
 
 QDateEdit* NuevaFecha(const QString& nombre) {

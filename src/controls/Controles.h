@@ -19,6 +19,8 @@ Control* Nuevo(const QString& nombre, Argumentos&&... argumentos) {
 
 // Never reads its text as markup.
 QLabel* NuevaEtiqueta(const QString& texto, const QString& nombre = {});
+// A bold line on a band of the highlight colour, to head a dialog that has no banner.
+QLabel* NuevaBanda(const QString& texto, const QString& nombre);
 // `ancho` is in twips; the button grows when its text needs more.
 QPushButton* NuevoBoton(const QString& nombre, const QString& texto, int ancho = 1215);
 QLineEdit* NuevaCaja(const QString& nombre, int maximo = 32767);
@@ -26,8 +28,9 @@ QLineEdit* NuevaCaja(const QString& nombre, int maximo = 32767);
 QLineEdit* NuevaCajaSecreta(const QString& nombre, int maximo);
 // Takes and shows four digits, HHMM.
 QLineEdit* NuevaCajaHora(const QString& nombre);
-// Several lines; 0 is no limit.
+// Several lines; 0 is no limit. Its text is stored and counted with CR LF between lines.
 QPlainTextEdit* NuevoMemo(const QString& nombre, int maximo = 0);
+QString TextoDelMemo(const QPlainTextEdit* memo);
 // Starts at today.
 QDateEdit* NuevaFecha(const QString& nombre);
 // A drop-down list that its longest item does not widen.

@@ -1,6 +1,7 @@
 #include "platform/widgets/Grid.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace platform {
 namespace {
@@ -41,6 +42,11 @@ void Grid::fitColumn(int column) {
     const int width = qRound(cells_.columns()[column].width * kPixelsPerUnit);
     setColumnHidden(column, width == 0);
     if (width > 0) setColumnWidth(column, std::max(width, horizontalHeader()->sectionSizeHint(column)));
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (doubleClick_ && event->button() == Qt::LeftButton) doubleClick_();
 }
 
 int Grid::activeRow() const {

@@ -26,10 +26,17 @@ public:
     int activeRow() const;
     void setActiveRow(int row);
 
+    // Also on the empty space below the rows, which QTableView::doubleClicked leaves out.
+    void onDoubleClick(std::function<void()> action) { doubleClick_ = std::move(action); }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
     void fitColumn(int column);
 
     GridModel& cells_;
+    std::function<void()> doubleClick_;
 };
 
 }  // namespace platform

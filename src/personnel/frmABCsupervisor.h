@@ -1,0 +1,8 @@
+#pragma once
+
+#include "controls/DialogoABC.h"
+
+class frmABCsupervisor : public DialogoABC {
+public:
+    explicit frmABCsupervisor(QWidget* padre);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "controls/FormaLista.h"
+
+class frmPuestos : public FormaLista {
+public:
+    frmPuestos();
+    void MuestraPuestos();
+};
