@@ -71,9 +71,9 @@ void Connection::run(const QString& sql, const QVariantList& parameters,
         if (!query.exec(translate(toStandardSql(sql)))) throw errorOf(query.lastError());
         if (use) use(query);
         check(query);
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
         if (state_ == State::Open) state_ = State::Failed;
-        throw;
+        throw explained(error);
     }
 }
 

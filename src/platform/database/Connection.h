@@ -66,6 +66,8 @@ private:
     enum class State { Idle, Open, Failed };
 
     virtual QString translate(const QString& sql) const = 0;
+    // In words that tell the user what to look at, where the engine's own do not.
+    virtual DatabaseError explained(const DatabaseError& error) const { return error; }
     virtual QString beginStatement(Access access) const = 0;
     virtual QString columnDefinition(const Table::Column& column) const = 0;
     // Gives a row when the table that its parameter names in lower case exists.

@@ -1,6 +1,7 @@
 #include "platform/database/SqliteConnection.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -24,6 +25,12 @@ const DataSource& existingFile(const DataSource& source) {
     if (!file.isWritable()) throw DatabaseError("No hay permiso para escribir en el archivo.");
     if (!QFileInfo(file.path()).isWritable())
         throw DatabaseError("No hay permiso para escribir en su carpeta.");
+    // SQLite would open these for reading only, and the connection would never write again.
+    for (const QString suffix : {"-wal", "-shm"}) {
+        if (::access(QFile::encodeName(source.database + suffix).constData(), W_OK) != 0 && errno == EACCES) {
+            throw DatabaseError("No hay permiso para escribir en " + file.fileName() + suffix + '.');
+        }
+    }
     return source;
 }
 
@@ -69,6 +76,17 @@ bool SqliteConnection::isAlive() {
     // Writing on to a file that was deleted or replaced would lose every row.
     int moved = 0;
     return sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved;
+}
+
+DatabaseError SqliteConnection::explained(const DatabaseError& error) const {
+    const auto saying = [&](const QString& text) { return DatabaseError(text, error.number()); };
+    // The rest of the number only tells which call failed.
+    switch (error.number() & 0xFF) {
+        case SQLITE_FULL: return saying("El disco está lleno.");
+        case SQLITE_IOERR: return saying("No se logró leer o escribir en el disco; puede estar lleno.");
+        case SQLITE_BUSY: return saying("Otro programa mantiene ocupada la base de datos.");
+        default: return error;
+    }
 }
 
 QString SqliteConnection::beginStatement(Access access) const {

@@ -18,6 +18,7 @@ public:
 
 private:
     QString translate(const QString& sql) const override { return sql; }
+    DatabaseError explained(const DatabaseError& error) const override;
     QString beginStatement(Access access) const override;
     QString columnDefinition(const Table::Column& column) const override;
     QString tableQuery() const override;

@@ -1,6 +1,11 @@
 #include "platform/files/IniFile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include "platform/files/Files.h"
 #include "platform/files/Windows1252.h"
@@ -56,6 +61,13 @@ QString IniFile::value(const QString& section, const QString& key) const {
 }
 
 void IniFile::writeSection(const QString& section, const QList<std::pair<QString, QString>>& entries) {
+    // Programs that start together take turns, or one would write back a file that lacks the other's
+    // section. The lock is on the folder because the file gets replaced; where there are no locks, do
+    // without.
+    const int folder = ::open(QFile::encodeName(QFileInfo(path_).path()).constData(), O_RDONLY | O_CLOEXEC);
+    const auto unlock = qScopeGuard([folder] { ::close(folder); });
+    while (::flock(folder, LOCK_EX) != 0 && errno == EINTR) continue;
+
     // The other sections must not be lost because the file could not be read.
     if (QFileInfo::exists(path_)) lines_ = linesOf(readFile(path_));
 

@@ -35,6 +35,11 @@ std::optional<char> windows1252Code(char32_t character) {
 }
 
 QByteArray toWindows1252(const QString& text, Unmappable unmappable) {
+    // Nearly every text needs no table, and a report has hundreds of thousands of them.
+    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() <= 0xFF && !isSpecial(c.unicode()); })) {
+        return text.toLatin1();
+    }
+
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -5,8 +5,9 @@
 
 namespace platform {
 namespace {
-constexpr int kPixelsPerUnit = 8;
-}
+constexpr int kWidthStep = 8;
+constexpr int kHeaderPadding = 12;
+}  // namespace
 
 Grid::Grid(const QString& name, std::vector<GridColumn> columns, QWidget* parent)
     : QTableView(parent), cells_(*new GridModel(this)) {
@@ -28,6 +29,11 @@ Grid::Grid(const QString& name, std::vector<GridColumn> columns, QWidget* parent
     setColumns(std::move(columns));
 }
 
+void Grid::setPixelsPerUnit(double pixels) {
+    pixelsPerUnit_ = pixels;
+    for (int column = 0; column < columnCount(); ++column) fitColumn(column);
+}
+
 void Grid::setColumns(std::vector<GridColumn> columns) {
     cells_.setColumns(std::move(columns));
     for (int column = 0; column < columnCount(); ++column) fitColumn(column);
@@ -38,10 +44,40 @@ void Grid::setHeader(int column, const QString& header) {
     fitColumn(column);
 }
 
+int Grid::designedWidth(int column) const {
+    return std::max(qRound(cells_.columns()[column].width * pixelsPerUnit_), headerWidth(column));
+}
+
 void Grid::fitColumn(int column) {
-    const int width = qRound(cells_.columns()[column].width * kPixelsPerUnit);
-    setColumnHidden(column, width == 0);
-    if (width > 0) setColumnWidth(column, std::max(width, horizontalHeader()->sectionSizeHint(column)));
+    const bool hidden = cells_.columns()[column].width == 0;
+    setColumnHidden(column, hidden);
+    if (!hidden) setColumnWidth(column, designedWidth(column));
+}
+
+int Grid::headerWidth(int column) const {
+    if (headerLines_ == 1) return horizontalHeader()->sectionSizeHint(column);
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    const QString& header = cells_.columns()[column].header;
+    for (int width = kWidthStep;; width += kWidthStep) {
+        const QSize size = metrics.boundingRect(0, 0, width, 0, Qt::TextWordWrap, header).size();
+        const bool fits = size.height() < (headerLines_ + 0.5) * metrics.lineSpacing();
+        if (fits || width > metrics.horizontalAdvance(header)) return size.width() + kHeaderPadding;
+    }
+}
+
+void Grid::wrapHeaders(int lines) {
+    headerLines_ = lines;
+    QHeaderView& header = *horizontalHeader();
+    header.setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    header.setFixedHeight(lines * header.fontMetrics().lineSpacing() + kHeaderPadding);
+    for (int column = 0; column < columnCount(); ++column) fitColumn(column);
+}
+
+void Grid::widenToFit(int row) {
+    for (int column = 0; column < columnCount(); ++column) {
+        const int needed = sizeHintForIndex(cells_.index(row, column)).width() + showGrid();
+        if (!isColumnHidden(column) && needed > columnWidth(column)) setColumnWidth(column, needed);
+    }
 }
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event) {

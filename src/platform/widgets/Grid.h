@@ -14,9 +14,19 @@ public:
     GridModel& cells() { return cells_; }
     const GridModel& cells() const { return cells_; }
 
+    // A grid with many columns can draw them tighter.
+    void setPixelsPerUnit(double pixels);
+
     // These keep every column at least as wide as its header.
     void setColumns(std::vector<GridColumn> columns);
     void setHeader(int column, const QString& header);
+    // Breaks the headers between words over this many lines, so that long ones need no wide column.
+    void wrapHeaders(int lines);
+    // Widens the columns that would clip a cell of this row, such as a large total.
+    void widenToFit(int row);
+
+    // In pixels, before the user or the window stretch it.
+    int designedWidth(int column) const;
 
     int rowCount() const { return cells_.rowCount(); }
     int columnCount() const { return cells_.columnCount(); }
@@ -34,8 +44,11 @@ protected:
 
 private:
     void fitColumn(int column);
+    int headerWidth(int column) const;
 
     GridModel& cells_;
+    double pixelsPerUnit_ = 8;
+    int headerLines_ = 1;
     std::function<void()> doubleClick_;
 };
 

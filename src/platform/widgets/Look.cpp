@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/widgets/Style.h"
+
 namespace platform {
 namespace {
 
@@ -38,7 +40,7 @@ void setUpLook() {
     if (translator->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Style);
     QApplication::setPalette(lightPalette());
     QApplication::setFont(namedFont("MS Sans Serif", 9));
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+namespace platform {
+
+struct JpegOptions {
+    int quality = 75;
+    bool progressive = true;
+};
+
+// The file appears whole or not at all. Throws FileError.
+void writeJpeg(const QString& path, const QImage& image, JpegOptions options = {});
+
+}  // namespace platform
