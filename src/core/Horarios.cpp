@@ -38,6 +38,19 @@ std::vector<DiaHorario> LeeHorarioDe(clsBDD& bdd, const QString& cNumEmp) {
     return dias;
 }
 
+void AgregaTurno(clsBDD& bdd, int idHorario, const DiaHorario& dia) {
+    bdd.Inserta("DETHORARIO", {{"idHorario", idHorario},
+                               {"iActivo", dia.activo},
+                               {"iDiaEnt", dia.diaEnt},
+                               {"iHoraEnt", dia.horaEnt},
+                               {"iDiaSalCom", dia.diaSalCom},
+                               {"iHoraSalCom", dia.horaSalCom},
+                               {"iDiaEntCom", dia.diaEntCom},
+                               {"iHoraEntCom", dia.horaEntCom},
+                               {"iDiaSal", dia.diaSal},
+                               {"iHoraSal", dia.horaSal}});
+}
+
 ClaseRegistro TipoRegistro(const QString& cNumEmp, QDate dia, Hora hora) {
     clsBDD bdd(gsConexion);
     return ClasificaRegistro(LeeHorarioDe(bdd, cNumEmp), dia.dayOfWeek(), hora);

@@ -9,13 +9,15 @@
 
 class clsBDD;
 
-// The schedules in the database. A failed read throws.
+// The schedules in the database. A failed read or write throws.
 
 // Every schedule, by idHorario.
 QHash<int, Semana> LeeSemanas(clsBDD& bdd);
 
 // The shifts of whoever has that employee number.
 std::vector<DiaHorario> LeeHorarioDe(clsBDD& bdd, const QString& cNumEmp);
+
+void AgregaTurno(clsBDD& bdd, int idHorario, const DiaHorario& dia);
 
 ClaseRegistro TipoRegistro(const QString& cNumEmp, QDate dia, Hora hora);
 

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "core/ArchivoConfig.h"
 #include "core/Arranque.h"
 #include "core/CodificaTexto.h"
@@ -66,6 +68,17 @@ TEST_F(Arranque, UnOrigenYaConfiguradoNuncaSeCreaDeNuevo) {
 
     EscribeArchivo("origenes.ini", "[QTVRiduzevi]\nDriver=QPSQL\nDatabase=nomina\nHost=127.0.0.1\nPort=1\n");
     EXPECT_THAT(FalloAlArrancar(), HasSubstr("nomina en el servidor 127.0.0.1:1"));
+}
+
+TEST_F(Arranque, LosOrigenesCreadosALaVezNoSePisan) {
+    constexpr int kOrigenes = 16;
+    {
+        std::vector<std::jthread> hilos;
+        for (int i = 0; i < kOrigenes; ++i) {
+            hilos.emplace_back([i] { EXPECT_TRUE(CreaDSN(QString::number(i), "", Ruta("una.db"))); });
+        }
+    }
+    EXPECT_EQ(LeeArchivo("origenes.ini").count("Driver=QSQLITE"), kOrigenes);
 }
 
 TEST_F(Arranque, UnaBaseDanadaSeDenunciaYNoSeToca) {
