@@ -24,13 +24,17 @@ int Muestra(QWidget* padre, QMessageBox::Icon icono, const QString& titulo, cons
 
 }  // namespace
 
-void Atencion(QWidget* padre, const QString& texto) {
-    Muestra(padre, QMessageBox::Warning, "Atención", texto);
+void Atencion(QWidget* padre, const QString& texto, const QString& titulo) {
+    Muestra(padre, QMessageBox::Warning, titulo, texto);
 }
 
 void AtencionConPitido(QWidget* padre, const QString& texto) {
     QApplication::beep();
     Atencion(padre, texto);
+}
+
+void Informa(QWidget* padre, const QString& texto) {
+    Muestra(padre, QMessageBox::Information, "Atención", texto);
 }
 
 void MuestraError(QWidget* padre, const QString& texto, const QString& causa) {

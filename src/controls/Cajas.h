@@ -7,9 +7,12 @@ class QWidget;
 
 // The message boxes. Their texts are shown as written, never as markup.
 
-// "Atención", with the exclamation icon.
-void Atencion(QWidget* padre, const QString& texto);
+// With the exclamation icon.
+void Atencion(QWidget* padre, const QString& texto, const QString& titulo = "Atención");
 void AtencionConPitido(QWidget* padre, const QString& texto);
+
+// "Atención", with the information icon.
+void Informa(QWidget* padre, const QString& texto);
 
 // "Error", with the critical icon and the cause, if any, below the text.
 void MuestraError(QWidget* padre, const QString& texto, const QString& causa = {});

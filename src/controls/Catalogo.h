@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/Transaccion.h"
 #include "platform/widgets/GridModel.h"
 
 // A catalogue is a list window (FormaLista) and a dialog that adds, modifies or deletes one row
@@ -47,6 +48,7 @@ struct Catalogo {
         QString modificacion;
         QString eliminacion;
 
+        // Without it, the dialog of a row that is gone opens as that of a new one, and fails to save.
         QString noEncontrado;
         QString agregado;
         QString noAgregado;
@@ -64,7 +66,11 @@ struct Catalogo {
     QString llave;
     // Typed by the user, rather than a counter.
     bool llaveDeTexto = false;
+    Transaccion::Tipo transaccion = Transaccion::kEscritura;
     Textos textos;
     QString nombreAceptar = "cmdAceptar";
     QString nombreCancelar = "cmdCancelar";
 };
+
+// The usual wording about a masculine `sustantivo`, which the window's caption calls `enLaLeyenda`.
+Catalogo::Textos TextosDe(const QString& sustantivo, const QString& enLaLeyenda);

@@ -58,8 +58,31 @@ QLabel* NuevaBanda(const QString& texto, const QString& nombre) {
     return banda;
 }
 
+QLabel* NuevaEtiquetaOculta(const QString& texto, const QString& nombre) {
+    QLabel* etiqueta = NuevaEtiqueta(texto, nombre);
+    etiqueta->hide();
+    return etiqueta;
+}
+
+QLabel* EnNegritas(QLabel* etiqueta) {
+    QFont letra = etiqueta->font();
+    letra.setBold(true);
+    etiqueta->setFont(letra);
+    return etiqueta;
+}
+
 QPushButton* NuevoBoton(const QString& nombre, const QString& texto, int ancho) {
     return Nuevo<Boton>(nombre, texto, ancho);
+}
+
+QPushButton* NuevoBotonConImagen(const QString& nombre, const QString& icono, const QString& ayuda) {
+    QPushButton* boton = NuevoBoton(nombre, {});
+    boton->setFixedSize(platform::twips(675, 675));
+    boton->setIcon(QIcon(":/iconos/" + icono + ".svg"));
+    boton->setIconSize(platform::twips(480, 480));
+    boton->setToolTip(ayuda);
+    boton->setAccessibleName(ayuda);
+    return boton;
 }
 
 QLineEdit* NuevaCaja(const QString& nombre, int maximo) {

@@ -21,8 +21,13 @@ Control* Nuevo(const QString& nombre, Argumentos&&... argumentos) {
 QLabel* NuevaEtiqueta(const QString& texto, const QString& nombre = {});
 // A bold line on a band of the highlight colour, to head a dialog that has no banner.
 QLabel* NuevaBanda(const QString& texto, const QString& nombre);
+// Holds a value for scripts to read; never shown.
+QLabel* NuevaEtiquetaOculta(const QString& texto, const QString& nombre);
+QLabel* EnNegritas(QLabel* etiqueta);
 // `ancho` is in twips; the button grows when its text needs more.
 QPushButton* NuevoBoton(const QString& nombre, const QString& texto, int ancho = 1215);
+// Square, with a picture of resources/iconos and a tool tip in place of a text.
+QPushButton* NuevoBotonConImagen(const QString& nombre, const QString& icono, const QString& ayuda);
 QLineEdit* NuevaCaja(const QString& nombre, int maximo = 32767);
 // Shows "*" for each character.
 QLineEdit* NuevaCajaSecreta(const QString& nombre, int maximo);

@@ -9,7 +9,6 @@
 #include "core/Fallo.h"
 #include "core/Globales.h"
 #include "core/Texto.h"
-#include "core/Transaccion.h"
 
 using Modo = Peticion::Modo;
 
@@ -115,6 +114,12 @@ void DialogoABC::Presenta(QWidget* cuerpo, QWidget* encabezado) {
     Arma(encabezado, cuerpo, botones);
 }
 
+void DialogoABC::HazAjustable() {
+    Dimensiona(catalogo_.tamano.width(), catalogo_.tamano.height(), kAjustable);
+    // Window managers give a dialog neither those buttons nor a place in the task bar.
+    setWindowFlags(Qt::Window);
+}
+
 QWidget* DialogoABC::Formulario(const std::vector<std::pair<QString, QWidget*>>& lineas) {
     auto* marco = new usrFrame;
     auto* formulario = new QFormLayout(marco);
@@ -127,7 +132,8 @@ QWidget* DialogoABC::Formulario(const std::vector<std::pair<QString, QWidget*>>&
 void DialogoABC::Atiende() {
     bool hallada = true;
     if (modo() != Modo::Nuevo && !Intenta(parentWidget(), kFalloAlLeer, [&] { hallada = Carga(); })) return;
-    if (!hallada) return MuestraError(parentWidget(), catalogo_.textos.noEncontrado);
+    const QString& aviso = catalogo_.textos.noEncontrado;
+    if (!hallada && !aviso.isEmpty()) return MuestraError(parentWidget(), aviso);
     exec();
 }
 
@@ -156,7 +162,8 @@ std::optional<Campos> DialogoABC::Cambios() {
     for (const auto& [campo, inicial] : campos_) {
         try {
             const Valor valor = campo.lee();
-            if (!inicial || inicial->Dato() != valor.Dato()) cambios.emplace_back(campo.columna, valor);
+            if (campo.siempre || !inicial || inicial->Dato() != valor.Dato())
+                cambios.emplace_back(campo.columna, valor);
         } catch (const Fallo& fallo) {
             AtencionConPitido(this, fallo.what());
             Enfoca(campo.control);
@@ -195,7 +202,7 @@ void DialogoABC::Acepta() {
     } else {
         const auto guarda = [&] {
             clsBDD bdd(gsConexion);
-            Transaccion transaccion(bdd);
+            Transaccion transaccion(bdd, catalogo_.transaccion);
             Guarda(bdd, *campos);
             transaccion.Confirma();
         };

@@ -31,6 +31,8 @@ protected:
         // Throws Fallo, with a sentence for the user, to refuse what was typed.
         std::function<Valor()> lee;
         std::function<void(const Valor&)> muestra;
+        // Written by a modification even when the user left it alone.
+        bool siempre = false;
     };
 
     DialogoABC(Catalogo catalogo, QWidget* padre);
@@ -49,6 +51,8 @@ protected:
 
     // Lays the dialog out around `cuerpo`, with Aceptar and Cancelar below.
     void Presenta(QWidget* cuerpo, QWidget* encabezado = nullptr);
+    // Trades the fixed border for one that resizes, minimises and maximises.
+    void HazAjustable();
     // A frame of labelled controls, one to a line.
     static QWidget* Formulario(const std::vector<std::pair<QString, QWidget*>>& lineas);
 

@@ -21,6 +21,11 @@ void ColocaALaVista(QWidget* ventana, QPoint lugar) {
 
 void UsaEscritorio(QMdiArea* area) {
     escritorio = area;
+    // On a small screen, a window that does not fit must still be reachable.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Or a window with a fixed border would be maximised for opening over one that is.
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 }
 
 void MuestraHija(Forma* forma) {
@@ -56,11 +61,17 @@ void MuestraHija(Forma* forma) {
     TraeAlFrente(forma);
 }
 
+bool EstaAbierta(const Forma* forma) {
+    // A minimised frame hides its form.
+    return !(forma->isWindow() ? forma : forma->parentWidget())->isHidden();
+}
+
 void TraeAlFrente(Forma* forma) {
     if (auto* marco = qobject_cast<QMdiSubWindow*>(forma->parentWidget())) {
         if (marco->isMinimized()) marco->showNormal();
         marco->mdiArea()->setActiveSubWindow(marco);
     } else {
+        forma->setWindowState(forma->windowState() & ~Qt::WindowMinimized);
         forma->raise();
         forma->activateWindow();
     }

@@ -12,6 +12,8 @@ void UsaEscritorio(QMdiArea* area);
 // Shows the form as a child window, centred unless it has a place of its own, and deletes it once closed.
 void MuestraHija(Forma* forma);
 
+// Shown and not yet closed; it may be minimised.
+bool EstaAbierta(const Forma* forma);
 void TraeAlFrente(Forma* forma);
 
 // Places a window over the middle of the main window, never with its title bar out of reach.
@@ -22,7 +24,7 @@ void CentraForma(QWidget* ventana);
 template <class Hija>
 Hija* AbreHija() {
     static QPointer<Hija> abierta;
-    if (abierta && !abierta->isHidden()) {
+    if (abierta && EstaAbierta(abierta)) {
         TraeAlFrente(abierta);
         return abierta;
     }

@@ -55,6 +55,12 @@ void Forma::Arma(QWidget* encabezado, QWidget* cuerpo, usrFondoBoton* botones) {
     if (botones) columna->addWidget(botones);
 }
 
+void Forma::closeEvent(QCloseEvent* evento) {
+    // A minimised child is hidden, and a hidden dialog would close without passing through done().
+    if (!isWindow() && parentWidget()->isMinimized()) parentWidget()->showNormal();
+    QDialog::closeEvent(evento);
+}
+
 void Forma::keyPressEvent(QKeyEvent* evento) {
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
         if (auto* boton = qobject_cast<QPushButton*>(focusWidget())) return boton->click();

@@ -32,6 +32,7 @@ protected:
     void Arma(QWidget* encabezado, QWidget* cuerpo, usrFondoBoton* botones);
 
     void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     std::optional<QSize> tamano_;

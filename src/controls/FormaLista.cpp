@@ -4,6 +4,7 @@
 
 #include "controls/Cajas.h"
 #include "controls/Controles.h"
+#include "controls/Escritorio.h"
 #include "core/Fechas.h"
 #include "core/Globales.h"
 #include "platform/widgets/Look.h"
@@ -74,6 +75,12 @@ void FormaLista::resizeEvent(QResizeEvent*) {
     QWidget* cuerpo = pestanas_ ? static_cast<QWidget*>(pestanas_) : rejillas_.front();
     cuerpo->setGeometry(
         QRect(0, 0, width(), botones->y()).marginsRemoved({twips(60), twips(1080), twips(80), twips(50)}));
+}
+
+void FormaLista::MuestraModal() {
+    resize(sizeHint());
+    CentraForma(this);
+    exec();
 }
 
 void FormaLista::Muestra(const QString& sql, const Valores& parametros, const Renglon& renglon) {

@@ -30,6 +30,9 @@ protected:
         refresca_();
     }
 
+    // Over the middle of the main window, rather than as a child of it.
+    void MuestraModal();
+
     // Fills the first grid from a query; a failure leaves it as it was. Without `renglon` each column of
     // the query is a column of the grid, those named d... shown as dates.
     void Muestra(const QString& sql, const Valores& parametros = {}, const Renglon& renglon = {});

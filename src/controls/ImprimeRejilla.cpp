@@ -2,13 +2,13 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
 #include "controls/Cajas.h"
 #include "controls/PaginasDeRejilla.h"
 #include "core/Fallo.h"
+#include "platform/browser/Spool.h"
 #include "platform/files/Files.h"
 
 namespace {
@@ -22,15 +22,6 @@ QPrinterInfo ImpresoraPredeterminada() {
     if (impresora.isNull()) impresora = QPrinterInfo::availablePrinters().value(0);
     if (impresora.isNull()) throw Fallo("No hay ninguna impresora instalada en este equipo.");
     return impresora;
-}
-
-void Encola(const QPrinterInfo& impresora, const QString& trabajo, const QString& archivo) {
-    QProcess lp;
-    lp.start("lp", {"-d", impresora.printerName(), "-t", trabajo, "--", archivo});
-    if (lp.waitForFinished() && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0) return;
-    const QString causa = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-    throw Fallo(QString("La impresora %1 no aceptó el trabajo (%2).")
-                    .arg(impresora.printerName(), causa.isEmpty() ? lp.errorString() : causa));
 }
 
 // False when cancelled.
@@ -63,11 +54,13 @@ bool Imprime(QWidget* padre, const platform::Grid& rejilla, const Impresion& imp
     papel.setPageMargins(QMarginsF() + kMargenEnMilimetros, QPageLayout::Millimeter);
     if (!Dibuja(papel, rejilla, impresion, padre)) return false;
 
+    const QByteArray pdf = platform::readFile(papel.outputFileName());
     if (gDesvio) {
-        gDesvio(impresion.trabajo, platform::readFile(papel.outputFileName()));
-    } else {
-        Encola(impresora, impresion.trabajo, papel.outputFileName());
+        gDesvio(impresion.trabajo, pdf);
+        return true;
     }
+    const QString rechazo = platform::spoolPdf(impresora.printerName(), impresion.trabajo, pdf);
+    if (!rechazo.isEmpty()) throw Fallo(rechazo);
     return true;
 }
 

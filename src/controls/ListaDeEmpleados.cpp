@@ -63,10 +63,7 @@ Plantilla ListaDeEmpleados::Marcados() const {
 }
 
 QWidget* ListaDeEmpleados::ConEncabezado() {
-    QLabel* titulo = NuevaEtiqueta("Para el siguiente personal:", "Label1");
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
+    QLabel* titulo = EnNegritas(NuevaEtiqueta("Para el siguiente personal:", "Label1"));
     auto* chkTodos = Nuevo<QCheckBox>("chkTodos", "Seleccionar todo el personal listado.");
     connect(chkTodos, &QCheckBox::toggled, &cells(), &GridModel::setAllChecked);
 

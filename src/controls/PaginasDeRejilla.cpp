@@ -98,7 +98,7 @@ Columnas Visibles(const Grid& rejilla) {
     Columnas columnas;
     for (int c = 0; c < rejilla.columnCount(); ++c) {
         if (rejilla.isColumnHidden(c)) continue;
-        columnas.push_back({c, std::max<double>(rejilla.columnWidth(c), AnchoMinimo(rejilla, c)),
+        columnas.push_back({c, std::max<double>(rejilla.designedWidth(c), AnchoMinimo(rejilla, c)),
                             rejilla.cells().columns()[c].alignment});
     }
     return columnas;
@@ -110,7 +110,7 @@ double Ancho(const Columnas& columnas) {
     return ancho;
 }
 
-// The columns of each of the pages that lie side by side.
+// The columns of each of the pages that lie side by side. When one page is enough, they fill its width.
 std::vector<Columnas> Reparte(const Columnas& columnas, size_t repetidas, double ancho) {
     Columnas fijas(columnas.begin(), columnas.begin() + std::min(repetidas, columnas.size()));
     if (Ancho(fijas) > ancho / 2) fijas.clear();
@@ -121,6 +121,10 @@ std::vector<Columnas> Reparte(const Columnas& columnas, size_t repetidas, double
         }
         grupos.back().push_back(columna);
         grupos.back().back().ancho = std::min(columna.ancho, ancho - Ancho(fijas));
+    }
+    if (grupos.size() == 1) {
+        const double holgura = ancho / Ancho(grupos.front());
+        for (Columna& columna : grupos.front()) columna.ancho *= holgura;
     }
     return grupos;
 }

@@ -1,0 +1,33 @@
+#include "controls/frmReporte.h"
+
+#include "controls/Escritorio.h"
+#include "controls/PanelReporte.h"
+#include "core/Carpeta.h"
+
+frmReporte::frmReporte(const QString& leyenda)
+    : Forma("frmReporte", leyenda), panel_(new PanelReporte("Imprime el reporte obtenido.")) {
+    Dimensiona(9915, 6495, kAjustable);
+    Arma(nullptr, panel_, nullptr);
+    connect(panel_->cmdImprimir, &QPushButton::clicked, webRep(), &platform::Browser::print);
+    webRep()->navigate(Ruta("unmomento.htm"));
+}
+
+platform::Browser* frmReporte::webRep() const {
+    return panel_->webRep;
+}
+
+void frmReporte::done(int resultado) {
+    if (!webRep()->isPrinting()) return Forma::done(resultado);
+    connect(panel_, &PanelReporte::ImpresionTerminada, this, &QWidget::close, Qt::UniqueConnection);
+}
+
+frmReporte* MuestraReporte(const QString& leyenda, const QString& ruta) {
+    auto* visor = new frmReporte(leyenda);
+    // In a cascade, so that none hides the one before it.
+    static int abiertos = 0;
+    const int sangria = 120 + 390 * (abiertos++ % 5);
+    visor->Coloca(sangria, sangria);
+    MuestraHija(visor);
+    visor->webRep()->navigate(ruta);
+    return visor;
+}
