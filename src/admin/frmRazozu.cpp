@@ -2,52 +2,20 @@
 
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 
+#include "admin/Membrete.h"
 #include "controls/Cajas.h"
 #include "controls/Controles.h"
-#include "controls/EtiquetaPulsable.h"
 #include "controls/usrFondoBoton.h"
 #include "controls/usrFrame.h"
 #include "core/CodificaTexto.h"
 #include "core/Globales.h"
-#include "core/Producto.h"
 #include "core/Texto.h"
 #include "core/clsBDD.h"
 
 using namespace platform;
-
-namespace {
-
-QLabel* Rotula(QLabel* etiqueta, double puntos, const QColor& color = Qt::black) {
-    etiqueta->setFont(namedFont("Verdana", puntos, true));
-    setTextColor(etiqueta, color);
-    return etiqueta;
-}
-
-QWidget* Encabezado() {
-    auto* logotipo = new EtiquetaPulsable("imgLogo");
-    logotipo->setPixmap(QIcon(":/iconos/fabricante.svg").pixmap(twips(840, 840)));
-    auto* sitio = new EtiquetaPulsable("lblSitio");
-    sitio->setText(kSitioWeb);
-    for (auto* enlace : {logotipo, sitio}) QObject::connect(enlace, &EtiquetaPulsable::Click, AbreSitioWeb);
-
-    auto* banda = new QWidget;
-    setBackgroundColor(banda, QColor(0xFFFFD9));
-    auto* rejilla = new QGridLayout(banda);
-    rejilla->setHorizontalSpacing(twips(210));
-    rejilla->setVerticalSpacing(twips(30));
-    rejilla->addWidget(logotipo, 0, 0, 3, 1);
-    rejilla->addWidget(Rotula(NuevaEtiqueta("Versión:"), 8.25, Qt::red), 0, 1);
-    rejilla->addWidget(Rotula(NuevaEtiqueta(kVersion, "lblVersion"), 14.25), 1, 1, 2, 1, Qt::AlignTop);
-    rejilla->addWidget(Rotula(NuevaEtiqueta(kProducto), 10.5, Qt::darkBlue), 0, 2);
-    rejilla->addWidget(Rotula(NuevaEtiqueta(kFabricante), 8.25, Qt::darkGreen), 1, 2);
-    rejilla->addWidget(Rotula(sitio, 8.25, Qt::red), 2, 2);
-    rejilla->setColumnStretch(2, 1);
-    return banda;
-}
-
-}  // namespace
 
 frmRazozu::frmRazozu()
     : Forma("frmRazozu", "Razozu al sistema:"),
@@ -59,16 +27,12 @@ frmRazozu::frmRazozu()
     txtUsuario->installEventFilter(this);
     txtPassword->installEventFilter(this);
 
-    QLabel* lblEmpresa = Rotula(NuevaEtiqueta(gsEmpresa, "lblEmpresa"), 9.75, Qt::darkGreen);
-    lblEmpresa->setAlignment(Qt::AlignCenter);
-    lblEmpresa->setWordWrap(true);
-
     auto* marco = new usrFrame;
     auto* campos = new QFormLayout(marco);
     campos->setContentsMargins(twips(750), twips(150), twips(750), twips(150));
     campos->setFormAlignment(Qt::AlignCenter);
     campos->setLabelAlignment(Qt::AlignRight);
-    campos->addRow(lblEmpresa);
+    campos->addRow(NuevaEtiquetaDeEmpresa());
     campos->addRow(Rotula(NuevaEtiqueta("Usuario:"), 8.25), txtUsuario);
     campos->addRow(Rotula(NuevaEtiqueta("Contraseña:"), 8.25), txtPassword);
 
@@ -76,7 +40,8 @@ frmRazozu::frmRazozu()
     connect(botones->ALaIzquierda("cmdAceptar", "&Iniciar"), &QPushButton::clicked, this,
             &frmRazozu::cmdAceptar_Click);
     connect(botones->ALaDerecha("cmdSalida", "&Salir"), &QPushButton::clicked, this, &QWidget::close);
-    Arma(Encabezado(), marco, botones);
+    Arma(NuevoMembrete(), marco, botones);
+    move(screen()->availableGeometry().center() - QRect({}, sizeHint()).center());
 }
 
 void frmRazozu::cmdAceptar_Click() {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "controls/FormaLista.h"
+
+class frmUsuarios : public FormaLista {
+public:
+    frmUsuarios();
+    void MuestraUsuarios();
+};
