@@ -1,0 +1,118 @@
+#include "personnel/FormatoCredencial.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <span>
+
+#include "core/Carpeta.h"
+#include "core/Fallo.h"
+#include "core/Texto.h"
+#include "platform/files/Files.h"
+#include "platform/files/ReplaceMatches.h"
+#include "platform/files/Windows1252.h"
+
+namespace {
+
+const QString kSaltoDePagina = "\r\n<H1 class=SaltoDePagina> </H1>\r\n";
+
+QStringList Lineas(const QString& archivo, const QString& extension) {
+    static const QRegularExpression finDeLinea("\r\n|\r|\n");
+    QStringList lineas =
+        platform::fromUtf8OrWindows1252(platform::readFile(RutaDelFormato(archivo, extension)))
+            .split(finDeLinea);
+    if (lineas.last().isEmpty()) lineas.removeLast();
+    return lineas;
+}
+
+QString Descripcion(const QString& archivo) {
+    try {
+        return Lineas(archivo, "QTL").value(0, archivo);
+    } catch (const platform::FileError&) {
+        // It is listed all the same, and tells what is wrong when it is used.
+        return archivo;
+    }
+}
+
+QString ConConstantes(QString cara, const std::vector<Constante>& constantes) {
+    for (const Constante& constante : constantes) {
+        const QString valor = Recorta(constante.valor);
+        if (!valor.isEmpty()) cara.replace('[' + Recorta(constante.clave) + ']', valor);
+    }
+    return cara;
+}
+
+QString ConDatos(const QString& cara, const DatosDeCredencial& datos) {
+    static const QRegularExpression marca(R"(\[([A-Z]+)\])");
+    return platform::replaceMatches(cara, marca, [&](const QRegularExpressionMatch& hallada) {
+        const auto dato = datos.find(hallada.captured(1));
+        return dato == datos.end() ? hallada.captured() : EscapaHTML(*dato);
+    });
+}
+
+QString Pagina(const FormatoCredencial& formato, std::span<const DatosDeCredencial> empleados) {
+    static const QRegularExpression marca(R"(\[(ANVERSO|REVERSO)([1-9][0-9]{0,8})\])");
+    std::vector<bool> colocada(empleados.size());
+    const QString pagina =
+        platform::replaceMatches(formato.cuerpo, marca, [&](const QRegularExpressionMatch& hallada) {
+            const size_t lugar = hallada.captured(2).toUInt() - 1;
+            if (lugar >= empleados.size()) return QString();
+            colocada[lugar] = true;
+            return ConDatos(hallada.captured(1) == "ANVERSO" ? formato.anverso : formato.reverso,
+                            empleados[lugar]);
+        });
+    if (const auto falta = std::ranges::find(colocada, false); falta != colocada.end()) {
+        throw Fallo(
+            QString("El formato no tiene [ANVERSO%1] ni [REVERSO%1] entre las líneas <BODY> y </BODY>.")
+                .arg(falta - colocada.begin() + 1));
+    }
+    return pagina;
+}
+
+}  // namespace
+
+std::vector<FormatoDisponible> FormatosDisponibles() {
+    std::vector<FormatoDisponible> formatos;
+    for (const QString& archivo : QDir(Ruta(kCarpetaCredenciales)).entryList({"*.QTL"}, QDir::Files)) {
+        formatos.push_back({Descripcion(archivo), archivo});
+    }
+    return formatos;
+}
+
+QString RutaDelFormato(const QString& archivo, const QString& extension) {
+    return RutaEn(kCarpetaCredenciales, QFileInfo(archivo).completeBaseName() + '.' + extension);
+}
+
+FormatoCredencial LeeFormato(const QString& archivo) {
+    const QStringList lineas = Lineas(archivo, "QTL");
+    FormatoCredencial formato{.porPagina = EnteroInicial(lineas.value(1)),
+                              .anverso = Lineas(archivo, "ANV").join(QString()),
+                              .reverso = Lineas(archivo, "REV").join(QString())};
+    if (formato.porPagina < 1) {
+        throw Fallo(
+            QString("La segunda línea de %1 debe ser el número de credenciales por página.").arg(archivo));
+    }
+    QString* seccion = &formato.cabeza;
+    for (const QString& linea : lineas.mid(2)) {
+        if (linea.contains("</BODY")) seccion = &formato.cola;
+        if (linea.contains("<HTML")) seccion = &formato.cabeza;
+        *seccion += linea + "\r\n";
+        if (linea.contains("<BODY")) seccion = &formato.cuerpo;
+    }
+    return formato;
+}
+
+PaginaHTML LlenaCredenciales(const FormatoCredencial& formato, const std::vector<Constante>& constantes,
+                             const std::vector<DatosDeCredencial>& empleados) {
+    FormatoCredencial propio = formato;
+    propio.anverso = ConConstantes(formato.anverso, constantes);
+    propio.reverso = ConConstantes(formato.reverso, constantes);
+
+    QStringList paginas;
+    std::span pendientes(empleados);
+    do {
+        const size_t caben = std::min<size_t>(formato.porPagina, pendientes.size());
+        paginas << Pagina(propio, pendientes.first(caben));
+        pendientes = pendientes.subspan(caben);
+    } while (!pendientes.empty());
+    return PaginaHTML().Linea(formato.cabeza + paginas.join(kSaltoDePagina) + formato.cola);
+}
