@@ -1,0 +1,8 @@
+#pragma once
+
+#include "messages/DialogoDeTexto.h"
+
+class frmABCMensajes : public DialogoDeTexto {
+public:
+    explicit frmABCMensajes(QWidget* padre);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "controls/FormaLista.h"
+
+class frmAnotaciones : public FormaLista {
+public:
+    frmAnotaciones();
+    void MuestraNotas();
+};

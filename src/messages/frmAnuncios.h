@@ -1,0 +1,9 @@
+#pragma once
+
+#include "controls/FormaLista.h"
+
+class frmAnuncios : public FormaLista {
+public:
+    frmAnuncios();
+    void MuestraAnuncios();
+};

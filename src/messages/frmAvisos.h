@@ -1,0 +1,9 @@
+#pragma once
+
+#include "controls/FormaLista.h"
+
+class frmAvisos : public FormaLista {
+public:
+    frmAvisos();
+    void MuestraAvisos();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "controls/FormaLista.h"
+
+class frmAvisosPer : public FormaLista {
+public:
+    frmAvisosPer();
+    void MuestraAvisos();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "controls/FormaLista.h"
+
+class frmMensajes : public FormaLista {
+public:
+    frmMensajes();
+    void MuestraMensajes();
+};

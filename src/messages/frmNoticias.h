@@ -1,0 +1,9 @@
+#pragma once
+
+#include "controls/FormaLista.h"
+
+class frmNoticias : public FormaLista {
+public:
+    frmNoticias();
+    void MuestraNoticias();
+};
