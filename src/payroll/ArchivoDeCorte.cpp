@@ -1,0 +1,100 @@
+#include "payroll/ArchivoDeCorte.h"
+
+#include <QDataStream>
+#include <QMap>
+
+#include "core/Carpeta.h"
+#include "platform/files/Files.h"
+
+using namespace platform;
+
+namespace {
+
+const QString kExtensionDatos = ".csv";
+const QString kExtensionDiario = ".pendiente";
+
+// What the files held before, by name. Mostly empty: only a database restored from a backup closes a period
+// whose files exist.
+using Anteriores = QMap<QString, QByteArray>;
+
+QString EnLaCarpeta(const QString& nombre) {
+    return Ruta(kCarpetaRecibos + '/' + nombre);
+}
+
+QString NombreDe(const QString& ruta) {
+    return QFileInfo(ruta).fileName();
+}
+
+QStringList Claves(const QString& prefijo, const QString& extension) {
+    QStringList claves;
+    for (const QString& nombre :
+         QDir(Ruta(kCarpetaRecibos))
+             .entryList({prefijo + '*' + extension}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        claves << nombre.sliced(prefijo.size()).chopped(extension.size());
+    }
+    return claves;
+}
+
+void Borra(const QString& ruta) {
+    if (!QFile::remove(ruta) && QFileInfo::exists(ruta)) {
+        throw FileError(QString("No se logró borrar el archivo %1.").arg(ruta));
+    }
+}
+
+}  // namespace
+
+QString ArchivoDeCorte::RutaRecibos() const {
+    return EnLaCarpeta('R' + clave_ + ".HTM");
+}
+
+QString ArchivoDeCorte::RutaDatos() const {
+    return EnLaCarpeta('D' + clave_ + kExtensionDatos);
+}
+
+QString ArchivoDeCorte::RutaDiario() const {
+    return EnLaCarpeta(clave_ + kExtensionDiario);
+}
+
+void ArchivoDeCorte::Coloca(const QByteArray& recibos, const QByteArray& datos) const {
+    makeFolder(Ruta(kCarpetaRecibos));
+    Anteriores anteriores;
+    for (const QString& ruta : {RutaRecibos(), RutaDatos()}) {
+        if (QFileInfo::exists(ruta)) anteriores[NombreDe(ruta)] = readFile(ruta);
+    }
+    QByteArray diario;
+    QDataStream escritura(&diario, QIODevice::WriteOnly);
+    escritura << anteriores;
+    writeFile(RutaDiario(), diario);
+    writeFile(RutaRecibos(), recibos);
+    writeFile(RutaDatos(), datos);
+}
+
+void ArchivoDeCorte::Conserva() const {
+    Borra(RutaDiario());
+}
+
+void ArchivoDeCorte::Revierte() const {
+    if (!QFileInfo::exists(RutaDiario())) return;
+    Anteriores anteriores;
+    QDataStream lectura(readFile(RutaDiario()));
+    lectura >> anteriores;
+    for (const QString& ruta : {RutaDatos(), RutaRecibos()}) {
+        const auto anterior = anteriores.constFind(NombreDe(ruta));
+        if (anterior == anteriores.cend()) {
+            Borra(ruta);
+        } else if (!QFileInfo::exists(ruta) || readFile(ruta) != *anterior) {
+            writeFile(ruta, *anterior);
+        }
+    }
+    Borra(RutaDiario());
+}
+
+QStringList CortesArchivados() {
+    QStringList claves = Claves("D", kExtensionDatos);
+    for (const QString& enDuda : CortesEnDuda()) claves.removeAll(enDuda);
+    return claves;
+}
+
+QStringList CortesEnDuda() {
+    return Claves({}, kExtensionDiario);
+}

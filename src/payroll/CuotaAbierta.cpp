@@ -1,0 +1,47 @@
+#include "payroll/CuotaAbierta.h"
+
+#include "core/clsBDD.h"
+
+Moneda BaseDeCuotas::Porcentaje(Moneda porciento) const {
+    const double tanto = porciento.Doble();
+    const double bruto = brutoExento.Doble();
+    return Moneda::Redondea(divideAlFinal ? tanto * bruto / 100 : tanto * (bruto / 100));
+}
+
+Moneda CuotaAbierta::Importe(BaseDeCuotas base) const {
+    if (!tipo) return {};
+    if (EsPorcentaje()) return base.Porcentaje(total);
+    return std::min(porPago, total - aplicado);
+}
+
+Moneda SumaCuotas(std::span<const CuotaAbierta> cuotas, TipoAD::Clase clase, BaseDeCuotas base) {
+    Moneda suma;
+    for (const CuotaAbierta& cuota : cuotas) {
+        if (cuota.Es(clase)) suma += cuota.Importe(base);
+    }
+    return suma;
+}
+
+CuotasAbiertas::CuotasAbiertas(clsBDD& bdd) {
+    bdd.Recorre(
+        "SELECT D.idPersonal, D.idAbonoDesc, A.cCveAD, A.cDescAD, A.cTipoAD, D.rTotalDescuento, "
+        "D.rAdescontar, "
+        "D.rDescontado, D.rPagoActual FROM DETABONODESC D JOIN ABONODESC A ON A.cCveAD = D.cCveAD "
+        "WHERE D.rPagoActual < D.rNumPagos AND D.idPersonal IS NOT NULL ORDER BY D.idAbonoDesc",
+        {}, [this](const Fila& fila) {
+            const CuotaAbierta cuota{.idAbonoDesc = fila["idAbonoDesc"].Entero(),
+                                     .clave = fila["cCveAD"].Texto(),
+                                     .descripcion = fila["cDescAD"].Texto(),
+                                     .tipo = TipoAD::Lee(fila["cTipoAD"].Texto()),
+                                     .total = fila["rTotalDescuento"].Importe(),
+                                     .porPago = fila["rAdescontar"].Importe(),
+                                     .aplicado = fila["rDescontado"].Importe(),
+                                     .pagosHechos = fila["rPagoActual"].Importe()};
+            porEmpleado_[fila["idPersonal"].Entero()].push_back(cuota);
+        });
+}
+
+std::span<const CuotaAbierta> CuotasAbiertas::De(int idPersonal) const {
+    const auto suyas = porEmpleado_.find(idPersonal);
+    return suyas == porEmpleado_.end() ? std::span<const CuotaAbierta>() : *suyas;
+}

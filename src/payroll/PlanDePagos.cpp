@@ -1,0 +1,17 @@
+#include "payroll/PlanDePagos.h"
+
+namespace {
+
+Moneda ACentavos(Moneda importe) {
+    if (importe < Moneda()) return -ACentavos(-importe);
+    const qint64 diezmilesimas = (importe + Moneda::DeDiezmilesimas(50)).Diezmilesimas();
+    return Moneda::DeDiezmilesimas(diezmilesimas - diezmilesimas % 100);
+}
+
+}  // namespace
+
+PlanDePagos PlanDePagos::De(Moneda total, Moneda numPagos, Moneda pagoActual) {
+    const Moneda cuota = numPagos > Moneda() ? Moneda::Redondea(total.Doble() / numPagos.Doble()) : Moneda();
+    const Moneda aplicado = pagoActual > Moneda() ? pagoActual * cuota : Moneda();
+    return {ACentavos(cuota), ACentavos(aplicado), ACentavos(total - aplicado)};
+}
