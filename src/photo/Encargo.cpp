@@ -1,0 +1,27 @@
+#include "photo/Encargo.h"
+
+#include <QFileInfo>
+
+#include "platform/files/Files.h"
+
+namespace {
+
+constexpr uint kEsperaMaxima = 10;
+
+}  // namespace
+
+Encargo LeeEncargo(const QStringList& argumentos) {
+    bool esNumero = false;
+    const uint segundos = argumentos.value(1).toUInt(&esNumero);
+    if (argumentos.size() != 3 || argumentos[0] != "0" || !esNumero || segundos > kEsperaMaxima ||
+        argumentos[2].isEmpty()) {
+        throw std::runtime_error("Uso: Lumifot3 0 <segundos de espera, de 0 a 10> <archivo JPEG>");
+    }
+
+    const QFileInfo archivo(QString(argumentos[2]).replace('\\', '/'));
+    if (archivo.isDir() || !QFileInfo(archivo.path()).isDir()) {
+        throw platform::FileError(
+            QString("No se puede guardar la fotografía en %1.").arg(archivo.filePath()));
+    }
+    return {std::chrono::seconds(segundos), archivo.filePath()};
+}
