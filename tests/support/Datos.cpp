@@ -1,6 +1,7 @@
 #include "support/Datos.h"
 
 #include "core/Globales.h"
+#include "core/Horarios.h"
 #include "core/Transaccion.h"
 #include "core/clsBDD.h"
 #include "platform/database/Connection.h"
@@ -63,17 +64,7 @@ int AltaHorario(const QString& nombre, Turno turno, int diasLaborables) {
     Transaccion transaccion(bdd);
     const int idHorario = bdd.Inserta("HORARIOS", {{"cHorario", nombre}}, "idHorario");
     for (int numero = 1; numero <= 7; ++numero) {
-        const DiaHorario dia = turno.En(numero, numero <= diasLaborables);
-        bdd.Inserta("DETHORARIO", {{"idHorario", idHorario},
-                                   {"iActivo", dia.activo},
-                                   {"iDiaEnt", dia.diaEnt},
-                                   {"iHoraEnt", dia.horaEnt},
-                                   {"iDiaSalCom", dia.diaSalCom},
-                                   {"iHoraSalCom", dia.horaSalCom},
-                                   {"iDiaEntCom", dia.diaEntCom},
-                                   {"iHoraEntCom", dia.horaEntCom},
-                                   {"iDiaSal", dia.diaSal},
-                                   {"iHoraSal", dia.horaSal}});
+        AgregaTurno(bdd, idHorario, turno.En(numero, numero <= diasLaborables));
     }
     transaccion.Confirma();
     return idHorario;
