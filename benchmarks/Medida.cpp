@@ -27,11 +27,17 @@ double Megas(const QString& campo) {
 
 void Compara(benchmark::State& estado, double limite, const std::function<void()>& trabajo,
              const std::function<void()>& referencia) {
+    ComparaTrasPreparar(
+        estado, limite, [&] { return trabajo; }, [&] { return referencia; });
+}
+
+void ComparaTrasPreparar(benchmark::State& estado, double limite, const Preparacion& trabajo,
+                         const Preparacion& referencia) {
     std::vector<double> propios;
     std::vector<double> ajenos;
     for (auto _ : estado) {
-        ajenos.push_back(Segundos(referencia));
-        propios.push_back(Segundos(trabajo));
+        ajenos.push_back(Segundos(referencia()));
+        propios.push_back(Segundos(trabajo()));
         estado.SetIterationTime(propios.back());
     }
     estado.counters["ratio"] = Mediana(propios) / Mediana(ajenos);

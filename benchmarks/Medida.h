@@ -9,6 +9,11 @@
 void Compara(benchmark::State& estado, double limite, const std::function<void()>& trabajo,
              const std::function<void()>& referencia);
 
+// As Compara, for work that has to be set up each time: only the function that each one returns is timed.
+using Preparacion = std::function<std::function<void()>()>;
+void ComparaTrasPreparar(benchmark::State& estado, double limite, const Preparacion& trabajo,
+                         const Preparacion& referencia);
+
 // The memory that this process holds now, and the most that it has held.
 double MegasEnUso();
 double MegasMaximos();
