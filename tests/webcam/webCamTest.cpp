@@ -145,6 +145,8 @@ TEST_F(WebCam, OcupaLaCamaraSoloMientrasEstaConectada) {
     EnchufaCamara();
     camara_->CierraCamara();
     EXPECT_EQ(CuadroVisible(), "picFoto");
+    camara_->SbCierraCamara();
+    EXPECT_EQ(CuadroVisible(), "picCamara");
     EXPECT_TRUE(CamaraEstaLibre());
 
     camara_->IniciaCamara();
