@@ -14,8 +14,9 @@ extern "C" {
 // `grain1` is the strip thickness, the cell size or the number of blinds; `grain2` is the cell height of
 // effects 28 to 30. `delay` is the pause after each step, in milliseconds up to 6553.
 //
-// Returns 1, drawing nothing, for bitmap 0 or for a grain that the effect needs and is not positive.
-// Otherwise 0, also when an unknown effect or handle left nothing to draw.
+// Returns 1, drawing nothing, for bitmap 0, for a `grain1` of 0 with any effect but 0, and for a grain that
+// the effect needs and is not positive. Otherwise 0, also when an unknown effect or handle left nothing to
+// draw.
 std::int16_t Pavendry(std::uint16_t hWnd, std::int16_t x, std::int16_t y, std::uint16_t hBitmap,
                       std::int16_t effect, std::int16_t grain1, std::int16_t grain2, std::int16_t delay);
 
