@@ -22,8 +22,9 @@ frmABCAnuncios::frmABCAnuncios(QWidget* padre) : DialogoDeTexto(Datos(), padre) 
     auto* marco = new usrFrame;
     auto* rejilla = new QGridLayout(marco);
     rejilla->addWidget(NuevaEtiqueta("Título del anuncio:"), 0, 0, Qt::AlignRight);
-    rejilla->addWidget(Liga("cTitulo", NuevaCaja("txtTitulo", 50)), 0, 1, 1, 2);
-    rejilla->addWidget(Activar("Activar el anuncio."), 0, 3, 1, 2, Qt::AlignRight);
+    // As wide as the row allows: a title of 50 characters would not show whole in any case.
+    rejilla->addWidget(Liga("cTitulo", NuevaCaja("txtTitulo", 50)), 0, 1, 1, 3);
+    rejilla->addWidget(Activar("Activar el anuncio."), 0, 4, Qt::AlignRight);
     rejilla->addWidget(NuevaEtiqueta("Anuncio:"), 1, 0, Qt::AlignRight);
     rejilla->addWidget(Liga("cAnuncio", NuevaCaja("txtAnuncio", 80)), 1, 1, 1, 4);
     rejilla->addWidget(NuevaEtiqueta("Pie del anuncio:"), 2, 0, Qt::AlignRight);

@@ -33,6 +33,10 @@ void HuellaDelEmpleado::Confirma(int idPersonal) const {
     if (leida_) ConfirmaHuella(idPersonal, *leida_, guardada_);
 }
 
+void HuellaDelEmpleado::Descarta() const {
+    if (leida_ && leida_->nueva) DescartaHuella(leida_->numero);
+}
+
 void HuellaDelEmpleado::Lee() {
     const std::optional<HuellaLeida> huella = PideHuella(window(), Numero());
     if (!huella) return;

@@ -24,6 +24,9 @@ public:
     // For when the employee has been saved: secures the new template and deletes the one that it replaces.
     // Throws when it fails.
     void Confirma(int idPersonal) const;
+    // For when the employee is not saved: deletes a template that was enrolled for them and nobody holds.
+    // Throws when it fails.
+    void Descarta() const;
 
 private:
     void Lee();

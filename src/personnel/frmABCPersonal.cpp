@@ -231,3 +231,11 @@ void frmABCPersonal::Guardada() {
     Intenta(this, "Los datos se guardaron, pero no la fotografía.",
             [this] { imgFoto->Guarda(txtNumero->text()); });
 }
+
+void frmABCPersonal::done(int resultado) {
+    // Left behind, a finger read here would be found at the terminal as a template of nobody's.
+    if (resultado == Rejected) {
+        Intenta(this, "No se logró borrar la huella que no se guardó.", [this] { cmdHuella->Descarta(); });
+    }
+    DialogoABC::done(resultado);
+}

@@ -15,6 +15,7 @@ private:
     bool Valida() override;
     void Guarda(clsBDD& bdd, Campos campos) override;
     void Guardada() override;
+    void done(int resultado) override;
 
     QWidget* DatosBasicos();
     QWidget* Identificacion();

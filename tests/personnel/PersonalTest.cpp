@@ -190,6 +190,16 @@ TEST_P(Personal, LaHuellaAnteriorDuraHastaGuardarLaNueva) {
     });
     EXPECT_THAT(Huellas(), ElementsAre("4", "5"));
     EXPECT_THAT(HuellasGuardadas(), ElementsAre(2, 4, 5));
+
+    // Given up: the finger read for nothing is forgotten, the one that was there stays.
+    guion.Dialogo("frmABCPersonal", [&](QWidget& dialogo) {
+        PonDedo(dialogo, sensor, Dedo(6));
+        EXPECT_THAT(HuellasGuardadas(), ElementsAre(2, 4, 5, 6));
+        Pulsa(dialogo, "cmdCancelar");
+    });
+    Pulsa(Lista(), "cmdModificar");
+    EXPECT_THAT(Huellas(), ElementsAre("4", "5"));
+    EXPECT_THAT(HuellasGuardadas(), ElementsAre(2, 4, 5));
 }
 
 TEST_P(Personal, UnaTerminalQueAbreNoPierdeLaHuellaPorGuardar) {
