@@ -26,6 +26,8 @@ protected:
 EN_AMBOS_MOTORES(Huellas);
 
 TEST_P(Huellas, ElAlmacenGuardaLosBytesYNoRepiteNumeros) {
+    // A number given by hand is not the counter's next one in every engine.
+    Guarda({40'000});
     ASSERT_TRUE(almacen.OpenDB());
     const QByteArray bytes("\0\xff'a", 4);
     const int primera = almacen.AddTemplate(bytes);
