@@ -76,17 +76,27 @@ void PanelBarra::AcomodaAnuncio() {
         return rotulo->AltoPara(lugar.width(), letra.pixelSize());
     };
     // The three texts shrink together, and the picture gets what they leave.
-    const int paraTextos = imgAnuncio->Vacio() ? lugar.height() : lugar.height() * 6 / 10;
     int titulo = 0;
     int texto = 0;
     int pie = 0;
-    for (double puntos = 9.75; puntos >= 6; puntos -= 0.75) {
-        titulo = mide(lblTitAnun, puntos + 0.75, true);
-        texto = mide(lblAnuncio, puntos, false);
-        pie = mide(lblPieAnun, puntos - 0.75, true);
-        if (titulo + texto + pie <= paraTextos) break;
+    const auto reparte = [&](int paraTextos) {
+        for (double puntos = 9.75; puntos >= 6; puntos -= 0.75) {
+            titulo = mide(lblTitAnun, puntos + 0.75, true);
+            texto = mide(lblAnuncio, puntos, false);
+            pie = mide(lblPieAnun, puntos - 0.75, true);
+            if (titulo + texto + pie <= paraTextos) break;
+        }
+    };
+    int imagen = 0;
+    if (!imgAnuncio->Vacio()) {
+        reparte(lugar.height() * 6 / 10);
+        imagen = std::max(0, lugar.height() - titulo - texto - pie);
     }
-    const int imagen = imgAnuncio->Vacio() ? 0 : std::max(0, lugar.height() - titulo - texto - pie);
+    // A picture a few pixels high shows nothing, and the texts can use its room.
+    if (imagen < lugar.height() / 4) {
+        reparte(lugar.height());
+        imagen = 0;
+    }
 
     int arriba = lugar.y();
     const auto apila = [&](QWidget* parte, int alto) {

@@ -21,6 +21,8 @@ constexpr int kSeparacion = 200;
 
 constexpr double kPuntosDeEmpresa = 18;
 constexpr double kPuntosDeSlogan = 14.25;
+// In pixels: what can still be read across a room.
+constexpr int kLetraMinima = 14;
 
 QRect EnPixeles(const QRect& lugar) {
     return {twips(lugar.x()), twips(lugar.y()), twips(lugar.width()), twips(lugar.height())};
@@ -53,7 +55,10 @@ void ColocaLogo(QLabel* logo, const QString& archivo, const Tema::Logo& tema, in
     logo->setVisible(tema.mostrar);
 }
 
-void ColocaLeyenda(QLabel* etiqueta, const Tema::Leyenda& tema, double puntosDeDiseno, int limite) {
+// A text aligned to the right keeps its distance from `limite`. One that begins before one of `logos` (those
+// shown, and the band's end) must not run under it.
+void ColocaLeyenda(QLabel* etiqueta, const Tema::Leyenda& tema, double puntosDeDiseno, int limite,
+                   const std::vector<QRect>& logos = {}) {
     QFont letra = namedFont(tema.letra, tema.puntos > 0 ? tema.puntos : puntosDeDiseno, tema.negrita);
     if (QFontDatabase::hasFamily(tema.letra)) letra.setFamilies({tema.letra});
     letra.setItalic(etiqueta->font().italic());
@@ -61,8 +66,30 @@ void ColocaLeyenda(QLabel* etiqueta, const Tema::Leyenda& tema, double puntosDeD
     etiqueta->setTextFormat(Qt::PlainText);
     etiqueta->setText(tema.texto);
     setTextColor(etiqueta, tema.color);
-    // The last letter of an italic text leans past its box.
-    etiqueta->resize(etiqueta->sizeHint() + QSize(letra.italic() ? letra.pixelSize() / 5 : 0, 0));
+    // A long name would run under the logos or out of the band: it shrinks first, and is cut short last.
+    const int izquierda = tema.derecha ? 0 : twips(tema.lugar.x());
+    int tope = tema.derecha ? limite : QWIDGETSIZE_MAX;
+    for (const QRect& logo : logos) {
+        if (!tema.derecha && logo.x() > izquierda) tope = std::min(tope, logo.x());
+    }
+    const int ancho = tope - twips(kSeparacion) - izquierda;
+    const auto mide = [&] {
+        // The last letter of an italic text leans past its box.
+        etiqueta->resize(etiqueta->sizeHint() + QSize(letra.italic() ? letra.pixelSize() / 5 : 0, 0));
+    };
+    mide();
+    const int minima = std::min(letra.pixelSize(), kLetraMinima);
+    while (etiqueta->width() > ancho && letra.pixelSize() > minima) {
+        letra.setPixelSize(std::max(minima, letra.pixelSize() * 9 / 10));
+        etiqueta->setFont(letra);
+        mide();
+    }
+    if (etiqueta->width() > ancho) {
+        const int inclinacion = etiqueta->width() - etiqueta->sizeHint().width();
+        etiqueta->setText(
+            etiqueta->fontMetrics().elidedText(tema.texto, Qt::ElideRight, std::max(0, ancho - inclinacion)));
+        mide();
+    }
     Situa(etiqueta, tema.lugar, tema.derecha, limite);
     etiqueta->setVisible(tema.mostrar);
 }
@@ -112,9 +139,9 @@ PanelCabecera::PanelCabecera(QWidget* padre)
     cursiva.setItalic(true);
     lblSlogan->setFont(cursiva);
     ColocaLeyenda(lblEmpresa, {.mostrar = true, .lugar = {240, 90}, .texto = gsEmpresa, .color = Qt::white},
-                  kPuntosDeEmpresa, 0);
+                  kPuntosDeEmpresa, QWIDGETSIZE_MAX);
     ColocaLeyenda(lblSlogan, {.mostrar = true, .lugar = {240, 540}, .texto = kProducto, .color = Qt::yellow},
-                  kPuntosDeSlogan, 0);
+                  kPuntosDeSlogan, QWIDGETSIZE_MAX);
 }
 
 void PanelCabecera::Acomoda(int ancho) {
@@ -150,8 +177,11 @@ void PanelCabecera::ColocaEnLaBanda(const Tema& tema) {
                tema.logo2.mostrar ? ancho - imgLogo2->width() - twips(kSeparacion) : ancho);
 
     const int limite = tema.logo3.mostrar ? imgLogo3->x() : tema.logo2.mostrar ? imgLogo2->x() : ancho;
-    ColocaLeyenda(lblEmpresa, tema.empresa, kPuntosDeEmpresa, limite);
-    ColocaLeyenda(lblSlogan, tema.slogan, kPuntosDeSlogan, limite);
+    std::vector<QRect> logos{QRect(ancho, 0, 0, 0)};
+    if (tema.logo2.mostrar) logos.push_back(imgLogo2->geometry());
+    if (tema.logo3.mostrar) logos.push_back(imgLogo3->geometry());
+    ColocaLeyenda(lblEmpresa, tema.empresa, kPuntosDeEmpresa, limite, logos);
+    ColocaLeyenda(lblSlogan, tema.slogan, kPuntosDeSlogan, limite, logos);
 }
 
 bool PanelCabecera::eventFilter(QObject* objeto, QEvent* evento) {

@@ -72,4 +72,29 @@ TEST_F(ConTema, LoAlineadoALaDerechaSigueALaVentanaYElArchivoSeRelee) {
     EXPECT_EQ(Derecha("picEmpresa"), 900);
 }
 
+TEST_F(ConTema, UnTextoLargoNoSeMeteBajoLosLogotiposNiSaleDeLaBanda) {
+    PonImagen(kCarpetaCredenciales + "/LOGO3.GIF", {30, 20});
+    const QString largo = "Comercializadora Internacional de Alimentos y Bebidas del Bajío, S.A. de C.V.";
+    PonTema("[EMPRESA];XR=1500;X=100;TAMANO=20;MOSTRAR=1;TEXTO=" + largo +
+            ";[SLOGAN];X=100;Y=600;TAMANO=14;MOSTRAR=1;TEXTO=Calidad;"
+            "[LOGO3];MOSTRAR=1;X=18000;ANCHO=900;ALTO=900;AJUSTAR=1");
+    // Window width, the letters' size (0: between the two) and whether the whole name shows.
+    const std::tuple<int, int, bool> casos[]{{1600, 27, true}, {900, 0, true}, {500, 14, false}};
+    for (const auto& [ancho, pixeles, entero] : casos) {
+        Abre({ancho, 700});
+        const auto& empresa = Control<QLabel>(*forma, "lblEmpresa");
+        const int fin = std::min(Parte("imgLogo3").x(), Parte("picEmpresa").width()) - 13;
+        EXPECT_LE(Derecha("lblEmpresa"), fin) << ancho;
+        if (pixeles > 0) {
+            EXPECT_EQ(empresa.font().pixelSize(), pixeles) << ancho;
+        } else {
+            EXPECT_THAT(empresa.font().pixelSize(), testing::AllOf(testing::Gt(14), testing::Lt(27)));
+        }
+        EXPECT_EQ(empresa.text() == largo, entero) << empresa.text().toStdString();
+        EXPECT_TRUE(empresa.text().startsWith("Comercializadora")) << ancho;
+        // The short one keeps its size.
+        EXPECT_EQ(Parte("lblSlogan").font().pixelSize(), 19);
+    }
+}
+
 }  // namespace
