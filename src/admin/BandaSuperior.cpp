@@ -1,6 +1,7 @@
 #include "admin/BandaSuperior.h"
 
 #include <QBoxLayout>
+#include <QPainter>
 
 #include "controls/Controles.h"
 #include "controls/EtiquetaPulsable.h"
@@ -16,13 +17,24 @@ namespace {
 constexpr QSize kPanel(2295, 1155);
 constexpr int kAlto = 1740;
 
-QLabel* Extremo(const QString& nombre, int ancho, QWidget* banda) {
-    auto* extremo = Nuevo<QLabel>(nombre, banda);
-    extremo->resize(twips(ancho, kAlto));
-    extremo->setPixmap(QPixmap(":/temas/extremo.svg"));
-    extremo->setScaledContents(true);
-    return extremo;
-}
+// Carries the body of the ribbon, in its theme, on to an edge of the window.
+class Extremo : public QWidget {
+public:
+    Extremo(const QString& nombre, int ancho, const Ribbon& ribbon, QWidget* banda)
+        : QWidget(banda), ribbon_(ribbon) {
+        setObjectName(nombre);
+        resize(twips(ancho, kAlto));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pintor(this);
+        ribbon_.Tema().Pinta(pintor, TemaRibbon::kCuerpo, rect());
+    }
+
+private:
+    const Ribbon& ribbon_;
+};
 
 void MuestraLogotipo(QWidget* panel) {
     QLabel* imgLogoEmpresa = NuevaEtiqueta({}, "imgLogoEmpresa");
@@ -62,14 +74,14 @@ BandaSuperior::BandaSuperior() : Ribbon1(new Ribbon("Ribbon1", this)) {
     setFixedHeight(twips(kAlto));
     setBackgroundColor(this, fromColorNumber(0x404040));
 
-    Extremo("imgIzq", 3705, this)->lower();
+    (new Extremo("imgIzq", 3705, *Ribbon1, this))->lower();
     auto* pnlLogo = new usrFrame("pnlLogo");
     pnlLogo->setParent(this);
     pnlLogo->BackColor(0xFFFFFF);
     pnlLogo->setGeometry({{twips(180), twips(420)}, twips(kPanel.width(), kPanel.height())});
     MuestraLogotipo(pnlLogo);
     Ribbon1->move(twips(2580), 0);
-    imgDer = Extremo("imgDer", 750, this);
+    imgDer = new Extremo("imgDer", 750, *Ribbon1, this);
 
     auto* fabricante = new EtiquetaPulsable("Image1", this);
     fabricante->resize(twips(300, 300));

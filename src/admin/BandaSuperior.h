@@ -15,7 +15,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
-    QLabel* imgDer;
+    QWidget* imgDer;
     QLabel* Image1;
 };
 

@@ -90,6 +90,7 @@ void Ribbon::AddButton(const QString& zID, const QString& zSubCat, const QString
 void Ribbon::Theme(int New_Theme) {
     tema_ = TemaRibbon(New_Theme);
     update();
+    if (parentWidget()) parentWidget()->update();
 }
 
 Ribbon::Blanco Ribbon::BlancoEn(QPoint punto) const {

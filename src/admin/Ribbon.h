@@ -38,6 +38,9 @@ public:
     int BackColor() const { return tema_.colores().fondo; }
     int ForeColor() const { return tema_.colores().texto; }
 
+    // For the host's pieces that carry the ribbon's body on.
+    const TemaRibbon& Tema() const { return tema_; }
+
     const QString& CurrentTab() const { return modelo_.pestanaActual; }
     const AcomodoRibbon& Acomodo() const { return acomodo_; }
 

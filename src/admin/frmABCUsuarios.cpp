@@ -40,7 +40,8 @@ frmABCUsuarios::frmABCUsuarios(QWidget* padre) : DialogoABC(Datos(), padre) {
     SinEspacios(txtPassword2, Letras::kComoSeEscriben);
     for (const int perfil : {kPerfilEditor, kPerfilAdministrador})
         cboPerfil->addItem(NombreDelPerfil(perfil), perfil);
-    cboPerfil->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Its least width would cut "ADMINISTRADOR" short.
+    cboPerfil->setMinimumWidth(cboPerfil->sizeHint().width());
     Presenta(Formulario({{"Usuario:", Liga("cUsuario", txtUsuario)},
                          {"Password:", txtPassword},
                          {"Repetir Password:", txtPassword2},

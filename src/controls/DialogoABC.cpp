@@ -114,6 +114,14 @@ void DialogoABC::Presenta(QWidget* cuerpo, QWidget* encabezado) {
     Arma(encabezado, cuerpo, botones);
 }
 
+QSize DialogoABC::sizeHint() const {
+    // The caption shares the title bar with the window's icon and buttons.
+    constexpr int kBarra = 160;
+    QFont letra = font();
+    letra.setBold(true);
+    return Forma::sizeHint().expandedTo({QFontMetrics(letra).horizontalAdvance(windowTitle()) + kBarra, 0});
+}
+
 void DialogoABC::HazAjustable() {
     Dimensiona(catalogo_.tamano.width(), catalogo_.tamano.height(), kAjustable);
     // Window managers give a dialog neither those buttons nor a place in the task bar.

@@ -19,6 +19,9 @@ public:
     // Loads the row and waits for the user; if the row cannot be loaded, says so instead.
     void Atiende();
 
+    // Wide enough for its caption, as its title bar shows it.
+    QSize sizeHint() const override;
+
 signals:
     // The list should reload.
     void Aceptado();

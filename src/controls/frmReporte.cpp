@@ -3,17 +3,25 @@
 #include "controls/Escritorio.h"
 #include "controls/PanelReporte.h"
 #include "core/Carpeta.h"
+#include "platform/widgets/Look.h"
 
 frmReporte::frmReporte(const QString& leyenda)
     : Forma("frmReporte", leyenda), panel_(new PanelReporte("Imprime el reporte obtenido.")) {
     Dimensiona(9915, 6495, kAjustable);
-    Arma(nullptr, panel_, nullptr);
+    panel_->setParent(this);
     connect(panel_->cmdImprimir, &QPushButton::clicked, webRep(), &platform::Browser::print);
     webRep()->navigate(Ruta("unmomento.htm"));
 }
 
 platform::Browser* frmReporte::webRep() const {
     return panel_->webRep;
+}
+
+void frmReporte::resizeEvent(QResizeEvent*) {
+    // Made smaller than this, the window covers part of the page rather than squeeze it. Frame excluded.
+    const QSize minimo = platform::twips(7440 - 120, 4000 - 450);
+    if (std::exchange(acomodado_, true) && (width() < minimo.width() || height() < minimo.height())) return;
+    panel_->setGeometry(rect().marginsRemoved(QMargins() + platform::twips(60)));
 }
 
 void frmReporte::done(int resultado) {

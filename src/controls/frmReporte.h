@@ -17,8 +17,12 @@ public:
     // While it prints, closing waits for the last page.
     void done(int resultado) override;
 
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
 private:
     PanelReporte* panel_;
+    bool acomodado_ = false;
 };
 
 // Opens a new viewer on an HTML file, in front of the other child windows.

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "admin/BandaSuperior.h"
 #include "admin/Ribbon.h"
 #include "core/Fallo.h"
 #include "support/Formas.h"
@@ -118,6 +119,26 @@ TEST_F(Cinta, LoQueNoCabeNoSeAgrega) {
     ribbon.Refresh();
     EXPECT_EQ(acomodo.pestanas.size(), 31);
     EXPECT_EQ(ribbon.CurrentTab(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Banda, SusExtremosSiguenElTemaDeLaCinta) {
+    BandaSuperior banda;
+    banda.resize(1000, banda.height());
+    const QWidget& ribbon = *banda.Ribbon1;
+    const int cuerpo = ribbon.geometry().right() - 2;
+    for (const int tema : {0, 1, 2}) {
+        banda.Ribbon1->Theme(tema);
+        const QImage imagen = banda.grab().toImage();
+        for (const int y : {10, 100}) {
+            EXPECT_EQ(imagen.pixel(2, y), imagen.pixel(cuerpo, y)) << tema << " left at " << y;
+            EXPECT_EQ(imagen.pixel(banda.width() - 2, y), imagen.pixel(cuerpo, y))
+                << tema << " right at " << y;
+        }
+    }
 }
 
 }  // namespace

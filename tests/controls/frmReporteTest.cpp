@@ -83,6 +83,18 @@ TEST_F(Visor, LaColaDeImpresionRecibeElPdfYLoElegido) {
     qputenv("PATH", rutas);
 }
 
+TEST_F(Visor, EncogidoDeMasConservaElTamanoDeLaPagina) {
+    frmReporte* visor = Abre("Muñoz");
+    QWidget& pagina = Control<QWidget>(*visor, "webRep");
+    visor->resize(800, 500);
+    const QSize grande = pagina.size();
+    EXPECT_GT(grande.width(), 700);
+    visor->resize(400, 200);
+    EXPECT_EQ(pagina.size(), grande);
+    visor->resize(700, 300);
+    EXPECT_LT(pagina.width(), grande.width());
+}
+
 TEST_F(Visor, GuardaLoQueMuestraEnUnSoloArchivo) {
     frmReporte* visor =
         Abre("<img height='85' src='wroot\\riduzevi/FOTOS/ANONIMO.JPG'><img src=no.gif>Muñoz");

@@ -17,6 +17,26 @@ class Catalogos : public ConAmbosMotores {
 protected:
     Guion guion;
 };
+
+// Runs `accion` as each box of that title appears, before anyone answers it.
+class AlAparecer : public QObject {
+public:
+    AlAparecer(QString titulo, std::function<void()> accion)
+        : titulo_(std::move(titulo)), accion_(std::move(accion)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        const auto* caja = qobject_cast<QMessageBox*>(objeto);
+        if (caja && evento->type() == QEvent::Show && caja->windowTitle() == titulo_) accion_();
+        return false;
+    }
+
+private:
+    QString titulo_;
+    std::function<void()> accion_;
+};
 EN_AMBOS_MOTORES(Catalogos);
 
 TEST_P(Catalogos, AltaCambioYBaja) {
@@ -53,6 +73,17 @@ TEST_P(Catalogos, AltaCambioYBaja) {
         Pulsa(lista, "cmdEliminar");
     }
     EXPECT_THAT(Renglones(lista), ElementsAre("<b>O'Brien</b>"));
+}
+
+TEST_P(Catalogos, MientrasPreguntaSiEliminaOtrosPuedenEscribir) {
+    Sql("INSERT INTO PUESTOS(cPuesto) VALUES ('Velador')");
+    QWidget& lista = *AbreHija<frmPuestos>();
+    const AlAparecer otro("Eliminar", [] { Sql("INSERT INTO PUESTOS(cPuesto) VALUES ('Jefe')"); });
+    guion.Pregunta("Eliminar", "¿En verdad desea eliminar el puesto.?", QMessageBox::Yes)
+        .Atencion("El puesto se ha eliminado.")
+        .Dialogo("frmABCPuestos", [](QWidget& dialogo) { Pulsa(dialogo, "cmdAceptar"); });
+    Pulsa(lista, "cmdEliminar");
+    EXPECT_THAT(Renglones(lista), ElementsAre("Jefe"));
 }
 
 TEST_P(Catalogos, UnaFilaQueOtroBorroNoSeDaPorModificada) {
