@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "core/clsBDD.h"
 #include "reports/HojaDeAsistencias.h"
+#include "reports/TablaDeRetardos.h"
 #include "reports/frmRepRegistro.h"
 #include "reports/frmRepRetardos.h"
 
@@ -31,6 +32,23 @@ void LlenaLaRejilla(benchmark::State& estado) {
 }
 MEDIDA(LlenaLaRejilla<frmRepRetardos>, 15);
 MEDIDA(LlenaLaRejilla<frmRepRegistro>, 15);
+
+// The grid works a cell out only when it is shown; exporting or printing it works out every one.
+void EvaluaCadaCelda(benchmark::State& estado) {
+    UsaEmpresa(kEmpresaGrande);
+    const auto evalua = [] {
+        const TablaDeRetardos tabla({}, RangoDeDias{kInicioDelMes, kFinDelMes});
+        const int columnas = static_cast<int>(tabla.Columnas().size());
+        for (int renglon = 0; renglon < tabla.Renglones(); ++renglon) {
+            for (int columna = 0; columna < columnas; ++columna) {
+                benchmark::DoNotOptimize(tabla.Celda(renglon, columna));
+            }
+        }
+    };
+    Compara(estado, kLimite, evalua, LeeElMes);
+    estado.counters["peak_MB"] = MegasMaximos();
+}
+MEDIDA(EvaluaCadaCelda, 15);
 
 // The time is that of painting one screenful of rows not seen before.
 template <class Reporte>

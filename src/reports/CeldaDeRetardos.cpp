@@ -7,10 +7,9 @@ using platform::GridCell;
 namespace {
 
 const QString kSalto = "\r\n";
-constexpr QColor kLetraDeFalta(255, 255, 0);
 
 GridCell Ausencia(std::optional<TipoPermiso> permiso) {
-    if (!permiso) return {"FALTÓ\r\n", kLetraDeFalta, QColor(255, 0, 0)};
+    if (!permiso) return {"FALTÓ\r\n", QColor(255, 255, 0), QColor(255, 0, 0)};
     switch (*permiso) {
         case TipoPermiso::kVacaciones: return {"VACA-\r\nCIONES\r\n", Qt::black, QColor(128, 255, 128)};
         case TipoPermiso::kIncapacidad: return {"INCAPA-\r\nCIDAD\r\n", Qt::black, QColor(255, 255, 128)};
@@ -73,9 +72,8 @@ GridCell CeldaDeRetardos(const DiaReportado& dia, Tolerancia tolerancia) {
     GridCell celda = SinNota(dia, tolerancia);
     if (dia.conNota) {
         celda.text += "\r\n* NOTA";
+        // The text keeps its colour, so an absence with a note still reads in yellow.
         celda.background = QColor(255, 224, 192);
-        // Yellow cannot be read on that.
-        if (celda.foreground == kLetraDeFalta) celda.foreground = QColor(192, 0, 0);
     }
     return celda;
 }

@@ -95,7 +95,7 @@ TEST(ReglasDelDia, UnPermisoTapaTodoEnLaHojaYSoloLasFaltasEnLaRejilla) {
         dia.conNota = true;
         EXPECT_EQ(CalculaRenglonDeHoja(dia).laboro, permiso ? hoja : hoja + " *");
         EXPECT_EQ(EnLaRejilla(dia), rejilla + "|* NOTA");
-        EXPECT_EQ(CeldaDeRetardos(dia, {}).foreground, permiso ? letra : QColor(192, 0, 0));
+        EXPECT_EQ(CeldaDeRetardos(dia, {}).foreground, letra);
         EXPECT_EQ(CeldaDeRetardos(dia, {}).background, QColor(255, 224, 192));
     }
 
