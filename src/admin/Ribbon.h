@@ -36,7 +36,6 @@ public:
     // For the host's own background. The colours are colour numbers.
     QPixmap LoadBackground() const { return tema_.Fondo(); }
     int BackColor() const { return tema_.colores().fondo; }
-    int ForeColor() const { return tema_.colores().texto; }
 
     // For the host's pieces that carry the ribbon's body on.
     const TemaRibbon& Tema() const { return tema_; }

@@ -8,7 +8,6 @@
 class DBClass {
 public:
     bool OpenDB();
-    void closeDB() { bdd_.CerrarConexion(); }
 
     void clearDB();
     void EliminaHuella(int PidHuella);

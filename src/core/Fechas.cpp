@@ -32,7 +32,3 @@ QString FechaSQL(const QString& fecha) {
     if (partes.size() >= 2) partes.swapItemsAt(0, 1);
     return partes.join('/');
 }
-
-int DiasDelMes(QDate dia) {
-    return dia.daysInMonth();
-}

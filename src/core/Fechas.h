@@ -19,5 +19,3 @@ QDate LeeFecha(const QString& texto);
 
 // A day/month/year text in the month/day/year order of #...# literals.
 QString FechaSQL(const QString& fecha);
-
-int DiasDelMes(QDate dia);

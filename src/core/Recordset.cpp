@@ -16,10 +16,6 @@ void Recordset::MoveNext() {
     cambios_.clear();
 }
 
-void Recordset::Close() {
-    *this = Recordset({}, {}, nullptr);
-}
-
 void Recordset::AddNew() {
     nueva_ = true;
     cambios_.clear();

@@ -11,11 +11,9 @@ public:
     Recordset(Filas filas, QString sql, clsBDD* bdd)
         : filas_(std::move(filas)), sql_(std::move(sql)), bdd_(bdd) {}
 
-    bool BOF() const { return filas_.empty(); }
     // EOF is a macro of the C library.
     bool Eof() const { return actual_ >= filas_.size(); }
     void MoveNext();
-    void Close();
 
     // A field of the current row, by name or position.
     template <class Columna>

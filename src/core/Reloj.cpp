@@ -16,14 +16,6 @@ QDate Hoy() {
     return Ahora().date();
 }
 
-QString FechaHoy() {
-    return Hoy().toString("d/M/yyyy");
-}
-
 Hora HoraDe(const QDateTime& momento) {
     return Hora(momento.time().hour() * 100 + momento.time().minute());
-}
-
-Hora HoraActual() {
-    return HoraDe(Ahora());
 }

@@ -12,8 +12,5 @@ QDateTime Ahora();
 void FijaReloj(std::optional<QDateTime> momento);
 
 QDate Hoy();
-// "7/3/2015"
-QString FechaHoy();
 
 Hora HoraDe(const QDateTime& momento);
-Hora HoraActual();

@@ -27,8 +27,6 @@ public:
     const QString& Conexion() const { return conexion_; }
     void Conexion(const QString& PsConexion) { conexion_ = PsConexion; }
     void AbrirConexion();
-    // Rolls back what was not committed, as the destructor does.
-    void CerrarConexion() { abierta_.reset(); }
 
     // Transaccion pairs these up. A failed statement dooms its transaction: TerminaTrans then fails too.
     void IniciaTrans();

@@ -25,7 +25,6 @@ public:
     void navigate(const QString& path);
     void navigate(Page page);
     const QString& path() const { return page_.path(); }
-    bool isLoaded() const { return loaded_; }
 
     // Opens the print dialog and returns when it closes; the printing goes on until printFinished, and the
     // browser must live that long. Does nothing while an earlier printing goes on.
