@@ -29,12 +29,7 @@ QWidget* Pagina(const std::vector<std::pair<QString, QWidget*>>& lineas) {
 QWidget* ConUnidad(QLineEdit* caja, const QString& unidad) {
     caja->setFixedWidth(twips(720));
     caja->setAlignment(Qt::AlignRight);
-    auto* linea = new QWidget;
-    auto* fila = new QHBoxLayout(linea);
-    fila->setContentsMargins({});
-    fila->addWidget(caja);
-    fila->addWidget(NuevaEtiqueta(unidad), 1);
-    return linea;
+    return ConLeyenda(caja, unidad);
 }
 
 QString DireccionLocal() {

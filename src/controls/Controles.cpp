@@ -1,10 +1,11 @@
 #include "controls/Controles.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDesktopServices>
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 #include <QUrl>
+#include <QValidator>
 
 #include "core/Producto.h"
 #include "core/Reloj.h"
@@ -71,6 +72,15 @@ QLabel* EnNegritas(QLabel* etiqueta) {
     return etiqueta;
 }
 
+QWidget* ConLeyenda(QWidget* control, const QString& leyenda) {
+    auto* linea = new QWidget;
+    auto* fila = new QHBoxLayout(linea);
+    fila->setContentsMargins({});
+    fila->addWidget(control);
+    fila->addWidget(NuevaEtiqueta(leyenda), 1);
+    return linea;
+}
+
 QPushButton* NuevoBoton(const QString& nombre, const QString& texto, int ancho) {
     return Nuevo<Boton>(nombre, texto, ancho);
 }
@@ -95,15 +105,6 @@ QLineEdit* NuevaCajaSecreta(const QString& nombre, int maximo) {
     QLineEdit* caja = NuevaCaja(nombre, maximo);
     caja->setEchoMode(QLineEdit::Password);
     caja->setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
-    return caja;
-}
-
-QLineEdit* NuevaCajaHora(const QString& nombre) {
-    QLineEdit* caja = NuevaCaja(nombre, 4);
-    caja->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,4}"), caja));
-    caja->setPlaceholderText("HHMM");
-    caja->setAlignment(Qt::AlignCenter);
-    caja->setFixedWidth(platform::twips(840));
     return caja;
 }
 

@@ -24,6 +24,8 @@ QLabel* NuevaBanda(const QString& texto, const QString& nombre);
 // Holds a value for scripts to read; never shown.
 QLabel* NuevaEtiquetaOculta(const QString& texto, const QString& nombre);
 QLabel* EnNegritas(QLabel* etiqueta);
+// The control, and a label after it that takes the rest of the line.
+QWidget* ConLeyenda(QWidget* control, const QString& leyenda);
 // `ancho` is in twips; the button grows when its text needs more.
 QPushButton* NuevoBoton(const QString& nombre, const QString& texto, int ancho = 1215);
 // Square, with a picture of resources/iconos and a tool tip in place of a text.
@@ -31,8 +33,6 @@ QPushButton* NuevoBotonConImagen(const QString& nombre, const QString& icono, co
 QLineEdit* NuevaCaja(const QString& nombre, int maximo = 32767);
 // Shows "*" for each character.
 QLineEdit* NuevaCajaSecreta(const QString& nombre, int maximo);
-// Takes and shows four digits, HHMM.
-QLineEdit* NuevaCajaHora(const QString& nombre);
 // Several lines; 0 is no limit. Its text is stored and counted with CR LF between lines.
 QPlainTextEdit* NuevoMemo(const QString& nombre, int maximo = 0);
 QString TextoDelMemo(const QPlainTextEdit* memo);

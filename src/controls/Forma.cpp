@@ -55,6 +55,10 @@ void Forma::Arma(QWidget* encabezado, QWidget* cuerpo, usrFondoBoton* botones) {
     if (botones) columna->addWidget(botones);
 }
 
+bool Forma::BajoElMinimo(QSize minimo) {
+    return std::exchange(acomodada_, true) && (width() < minimo.width() || height() < minimo.height());
+}
+
 void Forma::closeEvent(QCloseEvent* evento) {
     // A minimised child is hidden, and a hidden dialog would close without passing through done().
     if (!isWindow() && parentWidget()->isMinimized()) parentWidget()->showNormal();

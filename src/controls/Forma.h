@@ -31,6 +31,10 @@ protected:
     // null. Tab then follows the order in which the controls were added.
     void Arma(QWidget* encabezado, QWidget* cuerpo, usrFondoBoton* botones);
 
+    // For resizeEvent: whether the window, already arranged once, is now smaller than `minimo`. It then
+    // keeps its children where they are and covers part of them rather than squeeze them.
+    bool BajoElMinimo(QSize minimo);
+
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
@@ -39,4 +43,5 @@ private:
     Borde borde_ = kAjustable;
     std::optional<QPoint> lugar_;
     bool mostrada_ = false;
+    bool acomodada_ = false;
 };

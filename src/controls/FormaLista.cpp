@@ -67,8 +67,7 @@ QSize FormaLista::sizeHint() const {
 }
 
 void FormaLista::resizeEvent(QResizeEvent*) {
-    const QSize minimo = Interior(lista_.minimo);
-    if (std::exchange(acomodada_, true) && (width() < minimo.width() || height() < minimo.height())) return;
+    if (BajoElMinimo(Interior(lista_.minimo))) return;
 
     titulo->resize(width(), titulo->height());
     botones->setGeometry(0, height() - botones->height(), width(), botones->height());

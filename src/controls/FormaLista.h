@@ -58,7 +58,6 @@ private:
     const Lista lista_;
     std::vector<platform::Grid*> rejillas_;
     QTabWidget* pestanas_ = nullptr;
-    bool acomodada_ = false;
     std::function<std::unique_ptr<DialogoABC>()> crea_;
     std::function<void()> refresca_;
 };

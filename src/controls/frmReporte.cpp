@@ -19,8 +19,7 @@ platform::Browser* frmReporte::webRep() const {
 
 void frmReporte::resizeEvent(QResizeEvent*) {
     // Made smaller than this, the window covers part of the page rather than squeeze it. Frame excluded.
-    const QSize minimo = platform::twips(7440 - 120, 4000 - 450);
-    if (std::exchange(acomodado_, true) && (width() < minimo.width() || height() < minimo.height())) return;
+    if (BajoElMinimo(platform::twips(7440 - 120, 4000 - 450))) return;
     panel_->setGeometry(rect().marginsRemoved(QMargins() + platform::twips(60)));
 }
 

@@ -22,7 +22,6 @@ protected:
 
 private:
     PanelReporte* panel_;
-    bool acomodado_ = false;
 };
 
 // Opens a new viewer on an HTML file, in front of the other child windows.

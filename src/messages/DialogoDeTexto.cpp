@@ -30,13 +30,7 @@ QWidget* DialogoDeTexto::Color(const QString& columna, const QString& nombre, co
                                                       : Valor(muestra->Color());
           },
           [=](const Valor& valor) { muestra->Color(valor.Entero()); }});
-
-    auto* color = new QWidget;
-    auto* fila = new QHBoxLayout(color);
-    fila->setContentsMargins({});
-    fila->addWidget(muestra);
-    fila->addWidget(NuevaEtiqueta(leyenda), 1);
-    return color;
+    return ConLeyenda(muestra, leyenda);
 }
 
 QWidget* DialogoDeTexto::Imagen(const QString& etiqueta, QSize vista) {
