@@ -1,8 +1,7 @@
 #include "photo/Encargo.h"
 
 #include <QFileInfo>
-
-#include "platform/files/Files.h"
+#include <stdexcept>
 
 namespace {
 
@@ -20,8 +19,8 @@ Encargo LeeEncargo(const QStringList& argumentos) {
 
     const QFileInfo archivo(QString(argumentos[2]).replace('\\', '/'));
     if (archivo.isDir() || !QFileInfo(archivo.path()).isDir()) {
-        throw platform::FileError(
-            QString("No se puede guardar la fotografía en %1.").arg(archivo.filePath()));
+        throw std::runtime_error(
+            QString("No se puede guardar la fotografía en %1.").arg(archivo.filePath()).toStdString());
     }
     return {std::chrono::seconds(segundos), archivo.filePath()};
 }

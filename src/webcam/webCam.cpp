@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <cmath>
 
-#include "platform/files/Files.h"
 #include "webcam/VentanaCaptura.h"
 
 using namespace platform;

@@ -3,8 +3,6 @@
 #include <QBuffer>
 #include <QImageWriter>
 
-#include "platform/files/Files.h"
-
 namespace platform {
 
 void writeJpeg(const QString& path, const QImage& image, JpegOptions options) {

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include "platform/files/Files.h"
+
 namespace platform {
 
 struct JpegOptions {
