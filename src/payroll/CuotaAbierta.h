@@ -28,6 +28,7 @@ struct CuotaAbierta {
     Moneda total;  // for a percentage, the percentage itself
     Moneda porPago;
     Moneda aplicado;
+    // Read by nobody, but compared: a closing refuses receipts whose instalments have been paid since.
     Moneda pagosHechos;
 
     bool Es(TipoAD::Clase clase) const { return tipo && tipo->clase == clase; }
