@@ -108,6 +108,16 @@ QLineEdit* NuevaCajaSecreta(const QString& nombre, int maximo) {
     return caja;
 }
 
+QLineEdit* NuevaCajaDeConsulta(const QString& nombre) {
+    QLineEdit* caja = NuevaCaja(nombre);
+    caja->setReadOnly(true);
+    caja->setFocusPolicy(Qt::ClickFocus);
+    QPalette gris = caja->palette();
+    gris.setColor(QPalette::Base, platform::systemColor(platform::SystemColor::ButtonFace));
+    caja->setPalette(gris);
+    return caja;
+}
+
 QPlainTextEdit* NuevoMemo(const QString& nombre, int maximo) {
     auto* memo = Nuevo<QPlainTextEdit>(nombre);
     memo->setTabChangesFocus(true);

@@ -33,6 +33,8 @@ QPushButton* NuevoBotonConImagen(const QString& nombre, const QString& icono, co
 QLineEdit* NuevaCaja(const QString& nombre, int maximo = 32767);
 // Shows "*" for each character.
 QLineEdit* NuevaCajaSecreta(const QString& nombre, int maximo);
+// Shows what the dialog looked up, on the button face: it can be selected and copied, not typed in.
+QLineEdit* NuevaCajaDeConsulta(const QString& nombre);
 // Several lines; 0 is no limit. Its text is stored and counted with CR LF between lines.
 QPlainTextEdit* NuevoMemo(const QString& nombre, int maximo = 0);
 QString TextoDelMemo(const QPlainTextEdit* memo);

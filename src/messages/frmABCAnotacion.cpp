@@ -35,12 +35,6 @@ frmABCAnotacion::frmABCAnotacion(QWidget* padre) : DialogoABC(Datos(), padre) {
     QLineEdit* txtNumEmp = Liga("cNumEmp", NuevaCaja("txtNumEmp", 35));
     connect(txtNumEmp, &QLineEdit::textChanged, this, &frmABCAnotacion::MuestraNombre);
 
-    txtNombre->setReadOnly(true);
-    txtNombre->setFocusPolicy(Qt::ClickFocus);
-    QPalette gris = txtNombre->palette();
-    gris.setColor(QPalette::Base, gris.color(QPalette::Window));
-    txtNombre->setPalette(gris);
-
     Presenta(Formulario({{"Fecha:", dteFecha},
                          {"Num. Empleado:", txtNumEmp},
                          {"", txtNombre},

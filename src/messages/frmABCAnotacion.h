@@ -9,5 +9,5 @@ public:
 private:
     void MuestraNombre(const QString& numEmp);
 
-    QLineEdit* const txtNombre = NuevaCaja("txtNombre");
+    QLineEdit* const txtNombre = NuevaCajaDeConsulta("txtNombre");
 };

@@ -29,25 +29,15 @@ constexpr std::pair<const char*, ClaseRegistro> kClases[]{{"Entrada", ClaseRegis
                                                           {"No le toca", ClaseRegistro::Descanso},
                                                           {"Desconocido", ClaseRegistro::SinHorario}};
 
-QLineEdit* CajaDeConsulta(const QString& nombre) {
-    QLineEdit* caja = NuevaCaja(nombre);
-    caja->setReadOnly(true);
-    caja->setFocusPolicy(Qt::ClickFocus);
-    QPalette gris = caja->palette();
-    gris.setColor(QPalette::Base, systemColor(SystemColor::ButtonFace));
-    caja->setPalette(gris);
-    return caja;
-}
-
 }  // namespace
 
 frmABCReg::frmABCReg(QWidget* padre)
     : DialogoABC(kRegistro, padre),
       txtNumEmp(NuevaCaja("txtNumEmp")),
-      txtNombre(CajaDeConsulta("txtNombre")),
-      txtHorario(CajaDeConsulta("txtHorario")),
-      txtSup(CajaDeConsulta("txtSup")),
-      txtDep(CajaDeConsulta("txtDep")),
+      txtNombre(NuevaCajaDeConsulta("txtNombre")),
+      txtHorario(NuevaCajaDeConsulta("txtHorario")),
+      txtSup(NuevaCajaDeConsulta("txtSup")),
+      txtDep(NuevaCajaDeConsulta("txtDep")),
       dteFecha(Liga("dReg", NuevaFecha("dteFecha"))),
       txtHora(NuevaCaja("txtHora")),
       cboTipoReg(NuevoCombo("cboTipoReg")) {
