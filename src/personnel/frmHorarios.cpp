@@ -111,7 +111,8 @@ void frmHorarios::MuestraElegido() {
         return lstHorarios->setCurrentRow(mostrado_);
     }
     mostrado_ = lstHorarios->currentRow();
-    if (semanas.contains(idHorario)) return Muestra(elegido->text(), semanas[idHorario]);
+    // A schedule that has lost all its rows is still that schedule: all rest days, not a new one.
+    if (idHorario != kNuevo) return Muestra(elegido->text(), semanas.value(idHorario));
 
     txtNombre->clear();
     for (RenglonDeHorario& renglon : renglones_) renglon.Muestra(renglon.Habitual());

@@ -105,4 +105,17 @@ TEST_P(Horarios, UnFalloNoGuardaNadaNiPierdeLoEscrito) {
     EXPECT_EQ(Texto(Editor(), "txtNombre"), "Mixto");
 }
 
+TEST_P(Horarios, UnHorarioSinRenglonesSeMuestraComoDescanso) {
+    const int idHorario = AltaHorario("Temporada");
+    Sql("DELETE FROM DETHORARIO WHERE idHorario = ?", {idHorario});
+
+    Elige(Editor(), "lstHorarios", "Temporada");
+    EXPECT_EQ(Texto(Editor(), "txtNombre"), "Temporada");
+    EXPECT_FALSE(Del(Qt::Monday, "txtEntrada")->isVisible());
+    guion.Atencion(kGuardados);
+    Pulsa(Editor(), "cmdGuardar");
+    EXPECT_THAT(Consulta("SELECT cHorario FROM HORARIOS"), ElementsAre("Temporada"));
+    EXPECT_EQ(Turnos(idHorario).value(0), "1|800|1|1700|1|0|1|0|0");
+}
+
 }  // namespace
