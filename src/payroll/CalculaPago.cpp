@@ -97,8 +97,9 @@ bool AnotaAusencia(RenglonPago& pago, const Permiso* permiso, Moneda horas) {
 // Returns the hours of lateness that count.
 Moneda AnotaRetardo(RenglonPago& pago, const ReglasDePago& reglas, const ResultadoDia& dia, bool cumplio) {
     const int minutos = MinutosRetardo(dia.Laborable() ? dia.horario.horaEnt : Hora(), dia.entrada);
-    if (reglas.minutosRetardo < 1 || minutos < reglas.minutosRetardo) return {};
-    const bool esFalta = reglas.minutosFalta > 0 && minutos >= reglas.minutosFalta;
+    const Tolerancia::Demora cuenta = reglas.tolerancia.Califica(minutos);
+    if (cuenta == Tolerancia::Demora::kTolerada) return {};
+    const bool esFalta = cuenta == Tolerancia::Demora::kFalta;
     if (cumplio && (esFalta ? reglas.perdonaFalta : reglas.perdonaRetardo)) return {};
     ++pago.retardos;
     pago.faltasPorRetardo += esFalta;

@@ -2,6 +2,7 @@
 
 #include "core/Asistencia.h"
 #include "core/Permisos.h"
+#include "core/Tolerancia.h"
 #include "payroll/CuotaAbierta.h"
 #include "payroll/PeriodoDePago.h"
 #include "payroll/RenglonPago.h"
@@ -19,8 +20,7 @@ struct ReglasDePago {
     Moneda factorExento;
     Moneda factorGravable;
 
-    int minutosRetardo = 0;  // 0 counts no lateness
-    int minutosFalta = 0;    // 0 counts no lateness as an absence
+    Tolerancia tolerancia;
     // Whether working the day's full time makes up for either.
     bool perdonaRetardo = false;
     bool perdonaFalta = false;

@@ -21,19 +21,19 @@ int ParteEntera(const Valor& valor) {
 QHash<QString, ReglasDePago> LeeCategorias(clsBDD& bdd) {
     QHash<QString, ReglasDePago> categorias;
     bdd.Recorre("SELECT * FROM SUELDOS", {}, [&](const Fila& fila) {
-        const ReglasDePago reglas{.forma = LeeFormaPago(fila["cFormaPago"].Texto()),
-                                  .sueldo = fila["rSueldo"].Importe(),
-                                  .automatico = fila["cTipoCalc"].Texto() == "A",
-                                  .porDia = fila["rPorDia"].Importe(),
-                                  .porHora = fila["rPorHora"].Importe(),
-                                  .extrasDesde = ParteEntera(fila["iHoraExtraLim"]),
-                                  .extrasExentas = ParteEntera(fila["iHoraExtraMin"]),
-                                  .factorExento = fila["rPorcExc"].Importe(),
-                                  .factorGravable = fila["rPorcGrab"].Importe(),
-                                  .minutosRetardo = ParteEntera(fila["iMinRet"]),
-                                  .minutosFalta = ParteEntera(fila["iMinFalta"]),
-                                  .perdonaRetardo = ParteEntera(fila["iConsRet"]) != 0,
-                                  .perdonaFalta = ParteEntera(fila["iConsFalta"]) != 0};
+        const ReglasDePago reglas{
+            .forma = LeeFormaPago(fila["cFormaPago"].Texto()),
+            .sueldo = fila["rSueldo"].Importe(),
+            .automatico = fila["cTipoCalc"].Texto() == "A",
+            .porDia = fila["rPorDia"].Importe(),
+            .porHora = fila["rPorHora"].Importe(),
+            .extrasDesde = ParteEntera(fila["iHoraExtraLim"]),
+            .extrasExentas = ParteEntera(fila["iHoraExtraMin"]),
+            .factorExento = fila["rPorcExc"].Importe(),
+            .factorGravable = fila["rPorcGrab"].Importe(),
+            .tolerancia = {.retardo = ParteEntera(fila["iMinRet"]), .falta = ParteEntera(fila["iMinFalta"])},
+            .perdonaRetardo = ParteEntera(fila["iConsRet"]) != 0,
+            .perdonaFalta = ParteEntera(fila["iConsFalta"]) != 0};
         categorias.insert(fila["cCveSueldo"].Texto().toCaseFolded(), reglas);
     });
     return categorias;

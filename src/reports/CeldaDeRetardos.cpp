@@ -42,9 +42,10 @@ QString LineaDeLaborado(const ResultadoDia& dia) {
 
 // "RE: 00:20" and the like, where `momento` is the second letter; empty within the tolerance.
 QString Codigo(char momento, int demora, Tolerancia tolerancia) {
-    if (tolerancia.retardo <= 0 || demora < tolerancia.retardo) return {};
-    const bool falta = tolerancia.falta > 0 && demora >= tolerancia.falta;
-    return QString(falta ? 'F' : 'R') + momento + ": " + FormatoHora(Hora::DeMinutos(demora));
+    const Tolerancia::Demora cuenta = tolerancia.Califica(demora);
+    if (cuenta == Tolerancia::Demora::kTolerada) return {};
+    return QString(cuenta == Tolerancia::Demora::kFalta ? 'F' : 'R') + momento + ": " +
+           FormatoHora(Hora::DeMinutos(demora));
 }
 
 int DemoraEnLaComida(const ResultadoDia& dia) {

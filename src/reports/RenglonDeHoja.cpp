@@ -1,21 +1,12 @@
 #include "reports/RenglonDeHoja.h"
 
 #include "reports/Jornada.h"
+#include "reports/NombreDelPermiso.h"
 
 namespace {
 
-QString Palabra(TipoPermiso permiso) {
-    switch (permiso) {
-        case TipoPermiso::kVacaciones: return "VACACIONES";
-        case TipoPermiso::kIncapacidad: return "INCAPACIDAD";
-        case TipoPermiso::kPermiso: return "PERMISO";
-        case TipoPermiso::kOtro: break;
-    }
-    return "?";
-}
-
 QString Laboro(const DiaReportado& dia, const std::optional<Jornada>& jornada) {
-    if (dia.permiso) return Palabra(*dia.permiso);
+    if (dia.permiso) return NombreDelPermiso(*dia.permiso).toUpper();
     QString texto;
     if (jornada) {
         texto = FormatoHora(jornada->laborado);

@@ -5,19 +5,10 @@
 #include "core/Permisos.h"
 #include "core/Reloj.h"
 #include "core/clsBDD.h"
+#include "reports/NombreDelPermiso.h"
 #include "reports/PaginaDeReporte.h"
 
 namespace {
-
-QString Palabra(TipoPermiso tipo) {
-    switch (tipo) {
-        case TipoPermiso::kVacaciones: return "Vacaciones";
-        case TipoPermiso::kIncapacidad: return "Incapacidad";
-        case TipoPermiso::kPermiso: return "Permiso";
-        case TipoPermiso::kOtro: break;
-    }
-    return "?";
-}
 
 void EscribeEncabezado(PaginaHTML& pagina, RangoDeDias rango) {
     pagina
@@ -59,7 +50,7 @@ void EscribeEmpleado(PaginaHTML& pagina, const EmpleadoListado& empleado, std::s
         abreRenglon();
         pagina.Linea(CeldaCentradaHTML(FormatoFecha(permiso.inicio)))
             .Linea(CeldaCentradaHTML(FormatoFecha(permiso.fin)))
-            .Linea(CeldaCentradaHTML(Palabra(permiso.tipo)))
+            .Linea(CeldaCentradaHTML(NombreDelPermiso(permiso.tipo)))
             .Linea("<td align='right'>" + permiso.porcentaje.Formato() + "</td>")
             .Linea(CeldaHTML(EscapaHTML(permiso.observaciones)))
             .Linea("</tr>");

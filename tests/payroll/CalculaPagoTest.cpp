@@ -56,8 +56,7 @@ protected:
                                        .extrasExentas = 9,
                                        .factorExento = Moneda(2),
                                        .factorGravable = Moneda(3),
-                                       .minutosRetardo = 15,
-                                       .minutosFalta = 45}};
+                                       .tolerancia = {.retardo = 15, .falta = 45}}};
     Asistencia asistencia;
     std::vector<Permiso> permisos;
     std::vector<CuotaAbierta> cuotas;
@@ -151,15 +150,15 @@ TEST_F(Pago, Retardos) {
         ReglasDePago reglas;
         QString cuentas;
     };
-    const ReglasDePago habituales{.minutosRetardo = 15, .minutosFalta = 45};
-    const ReglasDePago sinRetardo{.minutosRetardo = 15, .minutosFalta = 45, .perdonaRetardo = true};
-    const ReglasDePago sinFalta{.minutosRetardo = 15, .minutosFalta = 45, .perdonaFalta = true};
+    const ReglasDePago habituales{.tolerancia = {.retardo = 15, .falta = 45}};
+    const ReglasDePago sinRetardo{.tolerancia = {.retardo = 15, .falta = 45}, .perdonaRetardo = true};
+    const ReglasDePago sinFalta{.tolerancia = {.retardo = 15, .falta = 45}, .perdonaFalta = true};
     const Caso casos[]{{814, 1600, habituales, "0 0 0:00"},
                        {815, 1700, habituales, "1 0 0:15"},
                        {845, 1700, habituales, "1 1 0:45"},
-                       {905, 1600, {.minutosRetardo = 15, .minutosFalta = 90}, "1 0 1:05"},
-                       {905, 1600, {.minutosRetardo = 15}, "1 0 1:05"},
-                       {905, 1600, {.minutosFalta = 45}, "0 0 0:00"},
+                       {905, 1600, {.tolerancia = {.retardo = 15, .falta = 90}}, "1 0 1:05"},
+                       {905, 1600, {.tolerancia = {.retardo = 15}}, "1 0 1:05"},
+                       {905, 1600, {.tolerancia = {.falta = 45}}, "0 0 0:00"},
                        {820, 1620, sinRetardo, "0 0 0:00"},
                        {820, 1619, sinRetardo, "1 0 0:20"},
                        {850, 1650, sinRetardo, "1 1 0:50"},

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/Permisos.h"
+
+// "Vacaciones", "Incapacidad" or "Permiso"; "?" for leave of an unknown type.
+QString NombreDelPermiso(TipoPermiso tipo);
