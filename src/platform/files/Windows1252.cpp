@@ -17,6 +17,11 @@ bool isSpecial(char32_t code) {
     return code >= kFirstSpecial && code < kFirstSpecial + kSpecial.size();
 }
 
+// The code page gives these characters the byte of their own number.
+bool keepsItsNumber(char32_t character) {
+    return character <= 0xFF && !isSpecial(character);
+}
+
 }  // namespace
 
 QString fromWindows1252(const QByteArray& bytes) {
@@ -28,7 +33,7 @@ QString fromWindows1252(const QByteArray& bytes) {
 }
 
 std::optional<char> windows1252Code(char32_t character) {
-    if (character <= 0xFF && !isSpecial(character)) return static_cast<char>(character);
+    if (keepsItsNumber(character)) return static_cast<char>(character);
     const auto found = std::ranges::find(kSpecial, character);
     if (found == kSpecial.end()) return std::nullopt;
     return static_cast<char>(kFirstSpecial + (found - kSpecial.begin()));
@@ -36,7 +41,7 @@ std::optional<char> windows1252Code(char32_t character) {
 
 QByteArray toWindows1252(const QString& text, Unmappable unmappable) {
     // Nearly every text needs no table, and a report has hundreds of thousands of them.
-    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() <= 0xFF && !isSpecial(c.unicode()); })) {
+    if (std::ranges::all_of(text, [](QChar c) { return keepsItsNumber(c.unicode()); })) {
         return text.toLatin1();
     }
 

@@ -31,12 +31,12 @@ Grid::Grid(const QString& name, std::vector<GridColumn> columns, QWidget* parent
 
 void Grid::setPixelsPerUnit(double pixels) {
     pixelsPerUnit_ = pixels;
-    for (int column = 0; column < columnCount(); ++column) fitColumn(column);
+    fitColumns();
 }
 
 void Grid::setColumns(std::vector<GridColumn> columns) {
     cells_.setColumns(std::move(columns));
-    for (int column = 0; column < columnCount(); ++column) fitColumn(column);
+    fitColumns();
 }
 
 void Grid::setHeader(int column, const QString& header) {
@@ -46,6 +46,10 @@ void Grid::setHeader(int column, const QString& header) {
 
 int Grid::designedWidth(int column) const {
     return std::max(qRound(cells_.columns()[column].width * pixelsPerUnit_), headerWidth(column));
+}
+
+void Grid::fitColumns() {
+    for (int column = 0; column < columnCount(); ++column) fitColumn(column);
 }
 
 void Grid::fitColumn(int column) {
@@ -70,7 +74,7 @@ void Grid::wrapHeaders(int lines) {
     QHeaderView& header = *horizontalHeader();
     header.setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     header.setFixedHeight(lines * header.fontMetrics().lineSpacing() + kHeaderPadding);
-    for (int column = 0; column < columnCount(); ++column) fitColumn(column);
+    fitColumns();
 }
 
 void Grid::widenToFit(int row) {

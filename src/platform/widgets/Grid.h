@@ -43,6 +43,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void fitColumns();
     void fitColumn(int column);
     int headerWidth(int column) const;
 
