@@ -4,14 +4,6 @@
 
 #include <QDir>
 
-#include "platform/files/Files.h"
-
-// Two one-time leaks of the multimedia backend's libraries: a failed connection to the sound server, and a
-// table that GLib abandons when it outgrows it. Our camera code allocates through neither.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libpulse.so\nleak:g_malloc\n";
-}
-
 ConCamara::ConCamara() : dispositivo_(sistema_.filePath("camara")) {
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     qputenv("GST_PLUGIN_PATH", RAZOZU_CAMERA_DIR "/plugins");
@@ -20,10 +12,6 @@ ConCamara::ConCamara() : dispositivo_(sistema_.filePath("camara")) {
     qunsetenv("RAZOZU_TEST_CAMERA");
     qputenv("XDG_RUNTIME_DIR", sistema_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", sistema_.path().toUtf8());
-
-    const QString fugas = sistema_.filePath("fugas");
-    platform::writeFile(fugas, __lsan_default_suppressions());
-    qputenv("LSAN_OPTIONS", QString("suppressions='%1':print_suppressions=0").arg(fugas).toUtf8());
 }
 
 void ConCamara::EnchufaCamara() {

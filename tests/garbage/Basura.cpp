@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include "core/Fallo.h"
+
 namespace {
 
 // clang-format off
@@ -71,5 +73,13 @@ void ConBasura(int veces, const QByteArrayList& muestras,
         }
         SCOPED_TRACE(testing::PrintToString(texto.toStdString()));
         EXPECT_NO_THROW(prueba(texto));
+    }
+}
+
+void SalvoFallo(const std::function<void()>& lee) {
+    try {
+        lee();
+    } catch (const Fallo& fallo) {
+        EXPECT_STRNE(fallo.what(), "");
     }
 }

@@ -8,3 +8,6 @@
 // Whatever `prueba` throws fails the test.
 void ConBasura(int veces, const QByteArrayList& muestras,
                const std::function<void(const QByteArray&)>& prueba);
+
+// Runs `lee`, for which refusing with a message is as good an answer as any.
+void SalvoFallo(const std::function<void()>& lee);

@@ -1,4 +1,3 @@
-#include "core/Fallo.h"
 #include "garbage/Basura.h"
 #include "personnel/FormatoCredencial.h"
 #include "support/Instalacion.h"
@@ -22,14 +21,12 @@ TEST_F(BasuraEnCredenciales, UnFormatoSeLlenaOSeRechazaYLosDatosNuncaSonMarcado)
             EscribeArchivo(kCarpetaCredenciales + "/ROTO." + extension, partes.value(parte++));
         }
         EXPECT_EQ(FormatosDisponibles().size(), 1u);
-        try {
+        SalvoFallo([&] {
             const PaginaHTML pagina =
                 LlenaCredenciales(LeeFormato("ROTO.QTL"), {{"LEMA", "[LEMA]"}}, empleados);
             EXPECT_FALSE(pagina.Bytes().contains("<intruso>"));
             ++llenados;
-        } catch (const Fallo& fallo) {
-            EXPECT_STRNE(fallo.what(), "");
-        }
+        });
     });
     EXPECT_GT(llenados, 0);
 }

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "core/ArchivoCSV.h"
-#include "core/Fallo.h"
 #include "core/Fechas.h"
 #include "core/Texto.h"
 #include "garbage/Basura.h"
@@ -12,15 +11,6 @@
 #include "support/Instalacion.h"
 
 namespace {
-
-// Refusing with a message is as good an answer as any.
-void SalvoFallo(const std::function<void()>& lee) {
-    try {
-        lee();
-    } catch (const Fallo& fallo) {
-        EXPECT_STRNE(fallo.what(), "");
-    }
-}
 
 TEST(BasuraEnCSV, UnCorteSeMuestraOSeRechaza) {
     const std::unique_ptr<platform::Grid> rejilla(NuevaRejillaDePago());
