@@ -15,7 +15,6 @@ using namespace platform;
 namespace {
 
 constexpr QSize kPanel(2295, 1155);
-constexpr int kAlto = 1740;
 
 // Carries the body of the ribbon, in its theme, on to an edge of the window.
 class Extremo : public QWidget {
@@ -23,7 +22,7 @@ public:
     Extremo(const QString& nombre, int ancho, const Ribbon& ribbon, QWidget* banda)
         : QWidget(banda), ribbon_(ribbon) {
         setObjectName(nombre);
-        resize(twips(ancho, kAlto));
+        resize(twips(ancho), ribbon.height());
     }
 
 protected:
@@ -71,7 +70,8 @@ QSize AjustaLogotipo(QSize natural) {
 
 BandaSuperior::BandaSuperior() : Ribbon1(new Ribbon("Ribbon1", this)) {
     setObjectName("picRibbon");
-    setFixedHeight(twips(kAlto));
+    // As tall as the ribbon, which sets its own height.
+    setFixedHeight(Ribbon1->height());
     setBackgroundColor(this, fromColorNumber(0x404040));
 
     (new Extremo("imgIzq", 3705, *Ribbon1, this))->lower();

@@ -55,6 +55,12 @@ void Forma::Arma(QWidget* encabezado, QWidget* cuerpo, usrFondoBoton* botones) {
     if (botones) columna->addWidget(botones);
 }
 
+QSize Forma::Interior(QSize enTwips) {
+    // What the frame and the title bar take.
+    constexpr QSize kMarco = twips(120, 450);
+    return twips(enTwips.width(), enTwips.height()) - kMarco;
+}
+
 bool Forma::BajoElMinimo(QSize minimo) {
     return std::exchange(acomodada_, true) && (width() < minimo.width() || height() < minimo.height());
 }

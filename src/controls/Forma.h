@@ -31,6 +31,9 @@ protected:
     // null. Tab then follows the order in which the controls were added.
     void Arma(QWidget* encabezado, QWidget* cuerpo, usrFondoBoton* botones);
 
+    // In pixels, the inside of a window whose size in twips counts its frame and title bar.
+    static QSize Interior(QSize enTwips);
+
     // For resizeEvent: whether the window, already arranged once, is now smaller than `minimo`. It then
     // keeps its children where they are and covers part of them rather than squeeze them.
     bool BajoElMinimo(QSize minimo);

@@ -13,13 +13,6 @@ using platform::twips;
 
 namespace {
 
-// The part of a list's size that goes to its frame and title bar.
-constexpr QSize kMarco = twips(120, 450);
-
-QSize Interior(QSize enTwips) {
-    return twips(enTwips.width(), enTwips.height()) - kMarco;
-}
-
 QStringList ColumnaPorColumna(const Fila& fila) {
     QStringList textos;
     for (int i = 0; i < fila.Columnas().size(); ++i) {

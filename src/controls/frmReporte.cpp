@@ -18,8 +18,8 @@ platform::Browser* frmReporte::webRep() const {
 }
 
 void frmReporte::resizeEvent(QResizeEvent*) {
-    // Made smaller than this, the window covers part of the page rather than squeeze it. Frame excluded.
-    if (BajoElMinimo(platform::twips(7440 - 120, 4000 - 450))) return;
+    // Made smaller than this, the window covers part of the page rather than squeeze it.
+    if (BajoElMinimo(Interior({7440, 4000}))) return;
     panel_->setGeometry(rect().marginsRemoved(QMargins() + platform::twips(60)));
 }
 
