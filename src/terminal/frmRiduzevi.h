@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "controls/Forma.h"
+#include "core/Fila.h"
 #include "platform/speech/Speaker.h"
 #include "terminal/ProgramaDeFotos.h"
 #include "terminal/Registro.h"
@@ -65,7 +66,8 @@ private:
     void AvisaHuella(const QString& dicho, const QString& nombre, const QString& numero = {});
     void ChecaConHuella(const QString& codigo);
     void Releva(QDialog* dialogo, const QString& codigo);
-    bool HuellaCorrecta(const QString& PsClave);
+    // `empleado` has the number that was typed, if anyone has it.
+    bool HuellaCorrecta(const std::optional<Fila>& empleado);
 
     // Starts a full interval of tmrDatos.
     void ConservaDatos();

@@ -20,9 +20,8 @@ std::optional<Fila> PrimerEmpleado(const QString& columna, const Valor& valor) {
                     {valor});
 }
 
-// Whether the employee with this number may register without a finger.
-bool ChecaPermisoDeRegistro(const QString& PsEntrada) {
-    const auto empleado = PrimerEmpleado("cNumEmp", PsEntrada);
+// Whether that employee may register without a finger.
+bool ChecaPermisoDeRegistro(const std::optional<Fila>& empleado) {
     return empleado && (*empleado)["iChecaConClave"].Entero() == 1;
 }
 
@@ -96,7 +95,8 @@ void frmRiduzevi::ChecaConHuella(const QString& codigo) {
     if (auto* dialogo = findChild<formMain*>()) return Releva(dialogo, codigo);
     relevado_ = false;
     try {
-        if (ChecaPermisoDeRegistro(codigo)) return ChecaEntrada(codigo, Clave::SoloNumero);
+        const auto empleado = PrimerEmpleado("cNumEmp", codigo);
+        if (ChecaPermisoDeRegistro(empleado)) return ChecaEntrada(codigo, Clave::SoloNumero);
         if (gsOpera == "H") return;
 
         pnlPie->imgFoto->clear();
@@ -104,7 +104,7 @@ void frmRiduzevi::ChecaConHuella(const QString& codigo) {
         Habla("Por favor, coloque su dedo sobre el escaner");
         tmrDatos->stop();
         const QPointer viva = this;
-        const bool correcta = HuellaCorrecta(codigo);
+        const bool correcta = HuellaCorrecta(empleado);
         if (!viva) return;
         ConservaDatos();
         if (correcta) return ChecaEntrada(codigo, Clave::SoloNumero);
@@ -126,8 +126,7 @@ void frmRiduzevi::Releva(QDialog* dialogo, const QString& codigo) {
     dialogo->reject();
 }
 
-bool frmRiduzevi::HuellaCorrecta(const QString& PsClave) {
-    const auto empleado = PrimerEmpleado("cNumEmp", PsClave);
+bool frmRiduzevi::HuellaCorrecta(const std::optional<Fila>& empleado) {
     if (!empleado) {
         pnlPie->MuestraDesconocido();
         Habla("Usted no se encuentra registrado en el sistema");
