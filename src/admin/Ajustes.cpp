@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "core/Texto.h"
 #include "core/Transaccion.h"
@@ -93,14 +94,7 @@ void GuardaAjustes(const Ajustes& ajustes) {
     for (const auto& [clave, valor] : claves) GuardaConfig(bdd, clave, valor);
     transaccion.Confirma();
 
-    gsRet = ajustes.retardo;
-    gsFalta = ajustes.falta;
-    giVoz = ajustes.voz;
-    gsOpera = ajustes.modo;
-    giSegReg = ajustes.segundosDelRegistro.toInt();
-    giTecla2 = ajustes.teclado;
-    giWebCam = ajustes.foto;
-    giEspera = ajustes.espera.toInt();
-    gsDepto = ajustes.depto;
-    gsSuperv = ajustes.supervisor;
+    // As the next start will read them, defaults included.
+    const QHash<QString, QString> guardados(std::begin(claves), std::end(claves));
+    AplicaConfig([&](const QString& clave) { return guardados.value(clave); });
 }

@@ -40,14 +40,18 @@ void LeeInstalacion() {
 }
 
 void CargaConfig() {
-    giVoz = EnteroInicial(DameConfig("VOZ"));
-    gsRet = DameConfig("RET");
-    gsFalta = DameConfig("FALTA");
-    giSegReg = EnteroInicial(DameConfig("SEGREG"));
-    giTecla2 = EnteroInicial(DameConfig("TECLA2"));
-    giWebCam = EnteroInicial(DameConfig("WEBCAM"));
-    giEspera = EnteroInicial(DameConfig("ESPERA"));
-    gsSuperv = O(DameConfig("SUPERV"), "Supervisor");
-    gsDepto = O(DameConfig("DEPTO"), "Departamento");
-    gsOpera = O(Recorta(DameConfig("OPERA")), "T");
+    AplicaConfig(DameConfig);
+}
+
+void AplicaConfig(const std::function<QString(const QString&)>& valor) {
+    giVoz = EnteroInicial(valor("VOZ"));
+    gsRet = valor("RET");
+    gsFalta = valor("FALTA");
+    giSegReg = EnteroInicial(valor("SEGREG"));
+    giTecla2 = EnteroInicial(valor("TECLA2"));
+    giWebCam = EnteroInicial(valor("WEBCAM"));
+    giEspera = EnteroInicial(valor("ESPERA"));
+    gsSuperv = O(valor("SUPERV"), "Supervisor");
+    gsDepto = O(valor("DEPTO"), "Departamento");
+    gsOpera = O(Recorta(valor("OPERA")), "T");
 }

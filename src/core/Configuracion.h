@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // One key of an INI file, at most 254 characters of it; `defecto` when it is missing or empty.
 QString LeeINI(const QString& archivo, const QString& seccion, const QString& clave,
@@ -14,3 +15,5 @@ void LeeInstalacion();
 
 // Table CONFIG, into the program-wide values.
 void CargaConfig();
+// The same, from the values that `valor` gives for its keys, with the same defaults.
+void AplicaConfig(const std::function<QString(const QString&)>& valor);

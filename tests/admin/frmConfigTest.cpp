@@ -67,6 +67,14 @@ TEST_P(Config, GuardaLasCatorceClavesYLasPoneEnVigor) {
     const auto alGuardar = enVigor();
     CargaConfig();
     EXPECT_EQ(alGuardar, enVigor());
+
+    // An empty caption takes its default now, as it will at the next start.
+    frmConfig otra;
+    otra.show();
+    Escribe(otra, "txtDepto", "");
+    guion.Atencion("La configuración se ha actualizado.");
+    Pulsa(otra, "cmdAceptar");
+    EXPECT_EQ(gsDepto, "Departamento");
 }
 
 TEST_P(Config, UnGuardadoRechazadoOFallidoNoCambiaNada) {
