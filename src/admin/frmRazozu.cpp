@@ -22,8 +22,6 @@ frmRazozu::frmRazozu()
       txtUsuario(NuevaCaja("txtUsuario", 10)),
       txtPassword(NuevaCajaSecreta("txtPassword", 10)) {
     Dimensiona(5715, 3600, kFijo);
-    // A fixed dialog: some window managers would offer to minimise or maximise it all the same.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SinEspacios(txtUsuario, Letras::kMayusculas);
     SinEspacios(txtPassword, Letras::kComoSeEscriben);
     txtUsuario->installEventFilter(this);

@@ -36,6 +36,12 @@ void Forma::setVisible(bool visible) {
         ensurePolished();
         if (borde_ == kFijo) {
             setFixedSize(sizeHint());
+            // A fixed window of its own can't be resized, and minimised a modal one would block the program
+            // unseen: it asks for neither box. Children of the main window get theirs from their frame.
+            if (isWindow() && windowType() == Qt::Dialog) {
+                setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint);
+            }
         } else if (isWindow()) {
             resize(sizeHint());
         }

@@ -112,8 +112,6 @@ formMain::Peticion formMain::LeePeticion(const QString& texto) {
 
 void formMain::ArmaControles() {
     Dimensiona(6945, 2685, kFijo);
-    // Minimised, it would leave the terminal blocked by a window that nobody sees.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setBackgroundColor(this, Qt::white);
 
     QLabel* pnlTitulo = NuevaEtiqueta(peticion_.modo == Modo::kAgregar     ? "Agregar Huella"
