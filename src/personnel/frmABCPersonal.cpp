@@ -174,13 +174,8 @@ QComboBox* frmABCPersonal::Combo(const QString& columna, const QString& nombre) 
 }
 
 QComboBox* frmABCPersonal::Categorias() {
-    auto* lista = new usrCombo("cboClasif");
-    // Without regard to case, as the payroll finds the category.
-    Liga({"cCveSueldo", nullptr, [lista] { return lista->Value().toString(); },
-          [lista](const Valor& clave) {
-              lista->ListIndex(lista->findData(clave.Texto(), Qt::UserRole, Qt::MatchFixedString));
-          }});
-    return lista;
+    // The list finds the stored key without regard to case, as the payroll finds the category.
+    return Liga("cCveSueldo", new usrCombo("cboClasif"), QString());
 }
 
 void frmABCPersonal::LlenaListas() {
