@@ -1,15 +1,13 @@
 #include "admin/frmAVI.h"
 
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QPointer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include "controls/Controles.h"
 #include "controls/Escritorio.h"
 #include "core/Carpeta.h"
 #include "core/Globales.h"
+#include "platform/camera/Film.h"
 
 namespace {
 
@@ -31,19 +29,13 @@ public:
 
 private:
     void Reproduce(const QString& ruta) {
-        auto* reproductor = new QMediaPlayer(this);
-        auto* cuadros = new QVideoSink(this);
-        connect(cuadros, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& cuadro) {
-            if (!cuadro.isValid()) return;
-            setPixmap(QPixmap::fromImage(
-                cuadro.toImage().scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        auto* pelicula = new platform::Film(ruta, this);
+        connect(pelicula, &platform::Film::frame, this, [this](const QImage& cuadro) {
+            setPixmap(
+                QPixmap::fromImage(cuadro.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         });
-        connect(reproductor, &QMediaPlayer::errorOccurred, this,
+        connect(pelicula, &platform::Film::failed, this,
                 [this, ruta] { setText("No se logró reproducir el archivo de ayuda:\n" + ruta); });
-        reproductor->setVideoSink(cuadros);
-        reproductor->setLoops(QMediaPlayer::Infinite);
-        reproductor->setSource(QUrl::fromLocalFile(ruta));
-        reproductor->play();
     }
 };
 
