@@ -97,7 +97,7 @@ QLineEdit* DialogoABC::LigaImporte(const QString& columna, QLineEdit* caja) {
 QLineEdit* DialogoABC::LigaEntero(const QString& columna, QLineEdit* caja) {
     LigaImporte(columna, caja);
     campos_.back().campo.lee = [caja] {
-        const double entero = ImporteDe(caja).Redondeada(0).Doble();
+        const qint64 entero = ImporteDe(caja).Redondeada(0).Entero();
         if (std::abs(entero) > INT16_MAX)
             throw Fallo(QString("El número %1 es demasiado grande.").arg(caja->text()));
         return static_cast<int>(entero);

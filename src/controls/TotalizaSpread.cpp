@@ -17,7 +17,7 @@ QString Total(const platform::Grid& rejilla, const QString& codigo, int columna)
     if (codigo == "C") return QString::number(renglones);
     if (codigo == "S") return suma(TextoAMoneda).Formato(decimales);
     if (codigo == "P") {
-        return Moneda::Redondea(suma(TextoAMoneda).Doble() / std::max(1, renglones)).Formato(decimales);
+        return suma(TextoAMoneda).Entre(std::max(1, renglones)).Formato(decimales);
     }
     if (codigo == "SH") {
         return FormatoHoras(

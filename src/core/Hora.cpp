@@ -37,7 +37,7 @@ Hora RestaHoras(Hora a, Hora b) {
 }
 
 Moneda HoraADecimal(Hora duracion) {
-    return Moneda::Redondea(duracion.Horas() + duracion.Minutos() / 60.0);
+    return Moneda(duracion.Horas()) + Moneda(duracion.Minutos()).Entre(60);
 }
 
 Hora DecimalAHora(Moneda horas) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "core/Fallo.h"
 #include "core/Texto.h"
@@ -25,7 +26,7 @@ Moneda Verificada(Ancho diezmilesimas) {
     return Moneda::DeDiezmilesimas(static_cast<qint64>(diezmilesimas));
 }
 
-Ancho DivideAlPar(Ancho dividendo, qint64 divisor) {
+Ancho DivideAlPar(Ancho dividendo, Ancho divisor) {
     if (dividendo < 0) return -DivideAlPar(-dividendo, divisor);
     const Ancho cociente = dividendo / divisor;
     const Ancho dobleResto = dividendo % divisor * 2;
@@ -42,6 +43,22 @@ Moneda Moneda::Redondea(double valor) {
     const double diezmilesimas = std::nearbyint(valor * kEscala);
     if (!(std::abs(diezmilesimas) < 0x1p63)) FueraDeRango();
     return DeDiezmilesimas(static_cast<qint64>(diezmilesimas));
+}
+
+Moneda Moneda::Producto(std::initializer_list<Moneda> factores, int divisor) {
+    // Three factors of ten-thousandths and an int divisor keep the denominator below 2^64, so a product
+    // too large for 128 bits is an amount too large for 64.
+    if (factores.size() < 1 || factores.size() > 3 || divisor <= 0) {
+        throw std::invalid_argument("Moneda::Producto");
+    }
+    Ancho producto = 1;
+    Ancho denominador = divisor;
+    for (const Moneda factor : factores) {
+        if (__builtin_mul_overflow(producto, Ancho{factor.diezmilesimas_}, &producto)) FueraDeRango();
+    }
+    // Each factor past the first brings four decimals too many.
+    for (size_t i = 1; i < factores.size(); ++i) denominador *= kEscala;
+    return Verificada(DivideAlPar(producto, denominador));
 }
 
 Moneda Moneda::Redondeada(int decimales) const {
@@ -80,7 +97,19 @@ Moneda Moneda::operator-(Moneda otro) const {
 }
 
 Moneda Moneda::operator*(Moneda otro) const {
-    return Verificada(DivideAlPar(Ancho{diezmilesimas_} * otro.diezmilesimas_, kEscala));
+    return Producto({*this, otro});
+}
+
+Moneda Moneda::Entre(Moneda divisor) const {
+    if (divisor.diezmilesimas_ == 0) throw Fallo("Una cantidad se dividió entre cero.");
+    const Ancho dividendo = Ancho{diezmilesimas_} * kEscala;
+    const Ancho entre = divisor.diezmilesimas_;
+    return Verificada(entre < 0 ? DivideAlPar(-dividendo, -entre) : DivideAlPar(dividendo, entre));
+}
+
+qint64 Moneda::Entero() const {
+    const qint64 entero = diezmilesimas_ / kEscala;
+    return diezmilesimas_ % kEscala < 0 ? entero - 1 : entero;
 }
 
 std::optional<Moneda> LeeMoneda(const QString& texto) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <compare>
+#include <initializer_list>
 #include <optional>
 
 // An exact amount with four decimals; it also holds percentages and decimal hours.
@@ -17,12 +18,16 @@ public:
         importe.diezmilesimas_ = diezmilesimas;
         return importe;
     }
+    // For a number as the database hands it over; no arithmetic goes through a double.
     static Moneda Redondea(double valor);
+    // The product of two or three factors over the divisor, worked out exactly and rounded once. A
+    // percentage is a product over 100.
+    static Moneda Producto(std::initializer_list<Moneda> factores, int divisor = 1);
 
     constexpr qint64 Diezmilesimas() const { return diezmilesimas_; }
-    // For quotients and percentages, which are worked out in double precision and then rounded.
-    double Doble() const { return static_cast<double>(diezmilesimas_) / kEscala; }
     Moneda Redondeada(int decimales) const;
+    // The whole units, rounded down.
+    qint64 Entero() const;
 
     // "-1,234.50"
     QString Formato(int decimales = 2) const;
@@ -34,6 +39,9 @@ public:
     Moneda operator+(Moneda otro) const;
     Moneda operator-(Moneda otro) const;
     Moneda operator*(Moneda otro) const;
+    // The exact quotient, rounded once. A divisor of 0 throws Fallo.
+    Moneda Entre(Moneda divisor) const;
+    Moneda Entre(int divisor) const { return Entre(Moneda(divisor)); }
     Moneda operator-() const { return Moneda() - *this; }
     Moneda& operator+=(Moneda otro) { return *this = *this + otro; }
     Moneda& operator-=(Moneda otro) { return *this = *this - otro; }

@@ -6,12 +6,8 @@
 
 namespace {
 
-Moneda Cociente(Moneda dividendo, double divisor) {
-    return divisor > 0 ? Moneda::Redondea(dividendo.Doble() / divisor) : Moneda();
-}
-
-Moneda PorHoras(Moneda tarifa, Moneda horas) {
-    return Moneda::Redondea(tarifa.Doble() * horas.Doble());
+Moneda Cociente(Moneda dividendo, Moneda divisor) {
+    return divisor > Moneda() ? dividendo.Entre(divisor) : Moneda();
 }
 
 // The working time that a schedule foresees on each day.
@@ -53,11 +49,11 @@ PeriodoNormal PeriodoNormalDe(FormaPago forma, const Jornadas& jornadas, QDate f
     switch (forma) {
         case FormaPago::kMensual: return delMes(1, ultimo);
         case FormaPago::kQuincenal: return fin.day() > 15 ? delMes(16, ultimo) : delMes(1, 15);
-        case FormaPago::kSemanal: return {Cociente(delMes(1, 28).horas, 4), 7};
+        case FormaPago::kSemanal: return {Cociente(delMes(1, 28).horas, Moneda(4)), 7};
         case FormaPago::kDiaria: {
             int laborables = 0;
             for (int dia = 1; dia <= ultimo; ++dia) laborables += delMes(dia, dia).horas > Moneda();
-            return {Cociente(delMes(1, ultimo).horas, laborables)};
+            return {Cociente(delMes(1, ultimo).horas, Moneda(laborables))};
         }
         case FormaPago::kPorHora: return {Moneda(1)};
         case FormaPago::kOtra: break;
@@ -81,8 +77,7 @@ bool AnotaAusencia(RenglonPago& pago, const Permiso* permiso, Moneda horas) {
     }
     const auto paga = [&](int& dias, Moneda& importe) {
         ++dias;
-        importe +=
-            Moneda::Redondea(permiso->porcentaje.Doble() * (pago.porHora.Doble() / 100) * horas.Doble());
+        importe += Moneda::Producto({permiso->porcentaje, pago.porHora, horas}, 100);
         return true;
     };
     switch (permiso->tipo) {
@@ -144,9 +139,9 @@ void PagaHoras(RenglonPago& pago, const ReglasDePago& reglas, const HorasDelPeri
     pago.horasExtraGravables = DecimalAHora(gravables);
     pago.horasDeRetardo = DecimalAHora(horas.deRetardo);
 
-    pago.extraExento = PorHoras(pago.porHora * reglas.factorExento, exentas);
-    pago.extraGravable = PorHoras(pago.porHora * reglas.factorGravable, gravables);
-    pago.porHorasChecadas = PorHoras(pago.porHora, normales);
+    pago.extraExento = pago.porHora * reglas.factorExento * exentas;
+    pago.extraGravable = pago.porHora * reglas.factorGravable * gravables;
+    pago.porHorasChecadas = pago.porHora * normales;
 }
 
 void SacaElNeto(RenglonPago& pago, std::span<const CuotaAbierta> cuotas) {
@@ -170,18 +165,17 @@ RenglonPago CalculaPago(const EmpleadoAPagar& empleado, const Asistencia& asiste
     const ReglasDePago& reglas = empleado.reglas;
     const Jornadas jornadas(empleado.horario);
     const PeriodoNormal normal = PeriodoNormalDe(reglas.forma, jornadas, periodo.fin);
-    RenglonPago pago{
-        .idPersonal = empleado.idPersonal,
-        .ultimoPago = empleado.ultimoPago,
-        .numero = empleado.numero,
-        .nombre = empleado.nombre,
-        .sueldoNominal = reglas.sueldo,
-        .porHora = reglas.automatico ? Cociente(reglas.sueldo, normal.horas.Doble()) : reglas.porHora,
-        .tipoDeCalculo = reglas.automatico ? QStringLiteral("Auto") : QStringLiteral("Fijo")};
+    RenglonPago pago{.idPersonal = empleado.idPersonal,
+                     .ultimoPago = empleado.ultimoPago,
+                     .numero = empleado.numero,
+                     .nombre = empleado.nombre,
+                     .sueldoNominal = reglas.sueldo,
+                     .porHora = reglas.automatico ? Cociente(reglas.sueldo, normal.horas) : reglas.porHora,
+                     .tipoDeCalculo = reglas.automatico ? QStringLiteral("Auto") : QStringLiteral("Fijo")};
 
     PagaHoras(pago, reglas, AnotaDias(pago, empleado, jornadas, asistencia, periodo));
     const int dias = pago.diasProgramados > 0 ? pago.diasProgramados : normal.dias;
-    pago.porDia = reglas.automatico ? Cociente(reglas.sueldo, dias) : reglas.porDia;
+    pago.porDia = reglas.automatico ? Cociente(reglas.sueldo, Moneda(dias)) : reglas.porDia;
     SacaElNeto(pago, empleado.cuotas);
     return RedondeaAColumnas(std::move(pago));
 }

@@ -3,9 +3,7 @@
 #include "core/clsBDD.h"
 
 Moneda BaseDeCuotas::Porcentaje(Moneda porciento) const {
-    const double tanto = porciento.Doble();
-    const double bruto = brutoExento.Doble();
-    return Moneda::Redondea(divideAlFinal ? tanto * bruto / 100 : tanto * (bruto / 100));
+    return Moneda::Producto({porciento, brutoExento}, 100);
 }
 
 Moneda CuotaAbierta::Importe(BaseDeCuotas base) const {

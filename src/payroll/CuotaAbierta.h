@@ -12,9 +12,6 @@ class clsBDD;
 // The exempt gross pay of which percentages are taken.
 struct BaseDeCuotas {
     Moneda brutoExento;
-    // The calculation takes a hundredth of the base and multiplies; receipts divide last. On a tie that
-    // decides which way the amount rounds.
-    bool divideAlFinal = false;
 
     Moneda Porcentaje(Moneda porciento) const;
 };

@@ -14,7 +14,7 @@
 namespace {
 
 int ParteEntera(const Valor& valor) {
-    return static_cast<int>(std::clamp<double>(std::floor(valor.Importe().Doble()), INT_MIN, INT_MAX));
+    return static_cast<int>(std::clamp<qint64>(valor.Importe().Entero(), INT_MIN, INT_MAX));
 }
 
 // By key, in folded case: the database, which decides who is listed under a pay form, ignores case too.

@@ -11,7 +11,7 @@ Moneda ACentavos(Moneda importe) {
 }  // namespace
 
 PlanDePagos PlanDePagos::De(Moneda total, Moneda numPagos, Moneda pagoActual) {
-    const Moneda cuota = numPagos > Moneda() ? Moneda::Redondea(total.Doble() / numPagos.Doble()) : Moneda();
+    const Moneda cuota = numPagos > Moneda() ? total.Entre(numPagos) : Moneda();
     const Moneda aplicado = pagoActual > Moneda() ? pagoActual * cuota : Moneda();
     return {ACentavos(cuota), ACentavos(aplicado), ACentavos(total - aplicado)};
 }

@@ -19,7 +19,7 @@ struct Recibo {
     std::vector<CuotaAbierta> cuotas;
 
     // Percentages are taken of the amounts printed, not of the unrounded gross pay.
-    BaseDeCuotas Base() const { return {.brutoExento = pago.SumaDeExentos(), .divideAlFinal = true}; }
+    BaseDeCuotas Base() const { return {.brutoExento = pago.SumaDeExentos()}; }
     Moneda ImporteDe(const CuotaAbierta& cuota) const { return cuota.Importe(Base()); }
     Moneda Percepciones() const;
     Moneda Deducciones() const;

@@ -15,8 +15,8 @@ namespace {
 
 OpcionesDeRecibos LeeOpciones(const QString& parametro) {
     const auto impreso = PeriodoDePago::Lee(parametro);
-    const double porPagina = LeeMoneda(parametro.section(',', 4)).value_or(Moneda()).Redondeada(0).Doble();
-    return {impreso.inicio, impreso.fin, static_cast<int>(std::clamp<double>(porPagina, 1, INT_MAX))};
+    const qint64 porPagina = LeeMoneda(parametro.section(',', 4)).value_or(Moneda()).Redondeada(0).Entero();
+    return {impreso.inicio, impreso.fin, static_cast<int>(std::clamp<qint64>(porPagina, 1, INT_MAX))};
 }
 
 QString RutaDeLaPagina() {

@@ -54,6 +54,33 @@ TEST(Moneda, RedondeaAlParYNuncaSeDesborda) {
     EXPECT_THROW(Moneda::Redondea(std::nan("")), Fallo);
 }
 
+TEST(Moneda, CocientesYPorcentajesExactosRedondeanUnaVezAlPar) {
+    const auto m = [](const char* texto) { return TextoAMoneda(texto); };
+    const std::pair<Moneda, const char*> casos[]{
+        {m("28283.39").Entre(m("200")), "141.417"},
+        {m("1000.31").Entre(m("40")), "25.0078"},
+        {m("1000").Entre(m("3")), "333.3333"},
+        {m("-0.0003").Entre(2), "-0.0002"},
+        {m("0.0001").Entre(-2), "0"},
+        {m("1").Entre(m("-0.0003")), "-3333.3333"},
+        {m("25.0078") * m("24"), "600.1872"},
+        {Moneda::Producto({m("10"), m("100.4505")}, 100), "10.045"},
+        {Moneda::Producto({m("50"), m("0.0001"), m("1")}, 100), "0"},
+        {Moneda::Producto({m("50"), m("0.0003"), m("1")}, 100), "0.0002"},
+        {Moneda::Producto({m("70"), m("25.0078"), m("8")}, 100), "140.0437"},
+        {Moneda::Producto({m("-0.3"), m("0.0005")}), "-0.0002"}};
+    for (const auto& [importe, texto] : casos) EXPECT_EQ(importe.Texto(), texto);
+
+    const std::pair<const char*, qint64> enteros[]{{"1.9999", 1}, {"-1.5", -2}, {"-2", -2}, {"0.0001", 0}};
+    for (const auto& [texto, entero] : enteros) EXPECT_EQ(m(texto).Entero(), entero) << texto;
+
+    EXPECT_THROW(m("1").Entre(Moneda()), Fallo);
+    const Moneda enorme = Moneda::DeDiezmilesimas(INT64_MAX / 2);
+    EXPECT_THROW(enorme.Entre(m("0.4")), Fallo);
+    EXPECT_THROW(Moneda::Producto({enorme, enorme, enorme}, 100), Fallo);
+    EXPECT_EQ(Moneda::Producto({enorme, m("0.0001"), m("0.0001")}).Diezmilesimas(), 46116860184);
+}
+
 TEST(Hora, Aritmetica) {
     const std::array<int, 3> diferencias[]{{830, 1745, 915},   {2200, 600, 800}, {2330, 15, 45},
                                            {1030, 1020, 2350}, {1000, 1000, 0},  {2200, 2400, 200},

@@ -45,7 +45,8 @@ TEST(BasuraEnNumeros, UnImporteAceptadoEsElQueSeEscribio) {
         const auto importe = LeeMoneda(texto);
         if (!importe) return;
         EXPECT_EQ(LeeMoneda(importe->Formato(4)), importe);
-        EXPECT_NEAR(importe->Doble(), texto.remove(',').remove('$').remove(' ').toDouble(), 0.0001);
+        EXPECT_NEAR(static_cast<double>(importe->Diezmilesimas()) / 10'000,
+                    texto.remove(',').remove('$').remove(' ').toDouble(), 0.0001);
         SalvoFallo([&] { DecimalAHora(*importe * *importe); });
     });
 }

@@ -71,6 +71,62 @@ TEST_F(Pago, UnPorcentajeParteDeLaCentesimaDelBruto) {
     EXPECT_EQ(Celdas(29, 29), "10.04");
 }
 
+TEST_F(Pago, UnaTarifaQueEmpataVaAlPar) {
+    // 28,283.39 over the 200 hours of February 2015 is exactly 141.41695; 1,000.31 over 40 is 25.00775.
+    struct Caso {
+        FormaPago forma;
+        const char* sueldo;
+        Turno turno;
+        QDate inicio, fin;
+        int diasChecados;
+        QString tarifaEHimportes;
+    };
+    const Caso casos[]{{FormaPago::kMensual,
+                        "28283.39",
+                        {800, 1800, 0, 0},
+                        QDate(2015, 2, 1),
+                        QDate(2015, 2, 28),
+                        16,
+                        "141.4170 22,626.72 22,626.72 22,626.72 22,626.72"},
+                       {FormaPago::kSemanal, "1000.31", kOchoHoras, Julio(6), Julio(12), 3,
+                        "25.0078 600.19 600.19 600.19 600.19"}};
+    for (const Caso& caso : casos) {
+        Empieza(caso.turno);
+        empleado.reglas.forma = periodo.forma = caso.forma;
+        empleado.reglas.sueldo = TextoAMoneda(caso.sueldo);
+        periodo.inicio = caso.inicio;
+        periodo.fin = caso.fin;
+        int checados = 0;
+        for (QDate dia = caso.inicio; checados < caso.diasChecados; dia = dia.addDays(1)) {
+            if (dia.dayOfWeek() > 5) continue;
+            asistencia.Agrega(dia, Hora(caso.turno.entrada));
+            asistencia.Agrega(dia, Hora(caso.turno.salida));
+            ++checados;
+        }
+        EXPECT_EQ(Celdas(19, 19) + ' ' + Celdas(23, 23) + ' ' + Celdas(27, 28) + ' ' + Celdas(31, 31),
+                  caso.tarifaEHimportes)
+            << caso.sueldo;
+    }
+}
+
+TEST_F(Pago, UnPermisoSeRedondeaUnaVezAlPar) {
+    // 50 % of 25.1094 for 8.5 hours is exactly 106.71495.
+    Empieza({800, 1630, 0, 0});
+    empleado.reglas = {.automatico = false, .porHora = TextoAMoneda("25.1094")};
+    Falta(TipoPermiso::kIncapacidad, 6, 6, 50);
+    EXPECT_EQ(Celdas(25, 25), "106.72");
+}
+
+TEST(CuotaAbierta, UnPorcentajeSeRedondeaUnaVezAlPar) {
+    // The calculation, the receipts and the closing all take a percentage this way.
+    const CuotaAbierta bono{.tipo = TipoAD::Lee("AP"), .total = Moneda(10)};
+    const std::pair<const char*, const char*> casos[]{
+        {"103.2505", "10.325"}, {"100.0015", "10.0002"}, {"100.4505", "10.045"}, {"-100.0015", "-10.0002"}};
+    for (const auto& [bruto, importe] : casos) {
+        EXPECT_EQ(bono.Importe({TextoAMoneda(bruto)}).Texto(), importe) << bruto;
+    }
+}
+
 TEST_F(Pago, UnaSemanaConDeTodo) {
     Empieza({});
     Marca(6, {800, 1400, 1500, 1800});
