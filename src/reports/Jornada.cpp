@@ -1,33 +1,13 @@
 #include "reports/Jornada.h"
 
-namespace {
-
-// Both times carry their day, so a stretch that would end before it begins was not worked at all.
-Hora Tramo(Hora desde, Hora hasta) {
-    return RestaHoras(hasta, desde);
-}
-
-}  // namespace
-
 std::optional<Jornada> CalculaJornada(const ResultadoDia& dia) {
     if (!dia.entrada || !dia.salida) return std::nullopt;
-    const Hora presente = Tramo(dia.entrada, dia.salida);
-    Jornada jornada{presente, dia.salidaComida, dia.entradaComida};
-    auto& [laborado, sale, vuelve] = jornada;
-
-    if (TieneComida(dia.horario)) {
-        const Hora debeSalir = SalidaComidaProgramada(dia.horario);
-        const Hora debeVolver = EntradaComidaProgramada(dia.horario);
-        if (!sale && !vuelve) {
-            laborado = RestaHoras(laborado, DiferenciaHoras(debeSalir, debeVolver));
-            return jornada;
-        }
-        if (!sale) sale = debeSalir;
-        if (!vuelve) vuelve = debeVolver;
+    // What an employee signs is what they are paid for, even on a day with a lone lunch registration.
+    Jornada jornada{HorasTrabajadas(dia), dia.salidaComida, dia.entradaComida};
+    if (TieneComida(dia.horario) && (dia.salidaComida || dia.entradaComida)) {
+        if (!jornada.salidaComida) jornada.salidaComida = SalidaComidaProgramada(dia.horario);
+        if (!jornada.entradaComida) jornada.entradaComida = EntradaComidaProgramada(dia.horario);
     }
-    if (sale && vuelve) laborado = SumaHoras(Tramo(dia.entrada, sale), Tramo(vuelve, dia.salida));
-    // A lunch that ends before it begins makes the two stretches overlap. Such a day shows what is paid.
-    if (laborado > presente) laborado = HorasTrabajadas(dia);
     return jornada;
 }
 

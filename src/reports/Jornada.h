@@ -2,8 +2,8 @@
 
 #include "core/EvaluaDia.h"
 
-// The worked time as the attendance sheet and the lateness grid show it, never more than from entry to exit.
-// Pay goes by HorasTrabajadas, which may differ on a day with a lone lunch registration.
+// A day with entry and exit as the attendance sheet and the lateness grid show it. The worked time is the one
+// the pay counts, HorasTrabajadas.
 struct Jornada {
     Hora laborado;
     // The lunch to show: the schedule stands in for the missing one of a pair.

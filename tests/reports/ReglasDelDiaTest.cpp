@@ -8,6 +8,7 @@ namespace {
 constexpr Turno kSinComida{800, 1600, 0, 0};
 constexpr Turno kNocheConCena{2200, 600, 200, 230};
 constexpr Turno kCenaAMedianoche{2200, 600, 0, 30};
+constexpr Turno kNueveASeis{900, 1800, 1400, 1500};
 
 // Entry, lunch out, lunch back and exit, as the day's evaluation gives them.
 using Horas = std::array<int, 4>;
@@ -41,7 +42,7 @@ TEST(ReglasDelDia, LaHojaCuentaLoLaboradoElRetardoYLaSalidaAnticipada) {
         {Dia({}, {900, 0, 0, 1800}, false), "900 0 0 1800 [08:00] 100 0"},
         // Never negative, and an afternoon that was not worked does not wrap around the clock.
         {Dia({}, {800, 0, 0, 830}), "800 0 0 830 [00:00] 0 930"},
-        {Dia({}, {800, 1400, 0, 1430}), "800 1400 1500 1430 [06:00] 0 330"},
+        {Dia({}, {800, 1400, 0, 1430}), "800 1400 1500 1430 [05:30] 0 330"},
         // A lone lunch registration on the wrong side of the scheduled one counts no time twice.
         {Dia({}, {800, 1755, 0, 1800}), "800 1755 1500 1800 [06:05] 0 0"},
         {Dia({}, {800, 0, 900, 1800}), "800 1400 900 1800 [10:00] 0 0"},
@@ -76,6 +77,27 @@ TEST(ReglasDelDia, LaRejillaDaLasChecadasYLosCodigos) {
     const DiaReportado muyTarde = Dia(kSinComida, {1000, 0, 0, 1600});
     EXPECT_EQ(EnLaRejilla(muyTarde, {0, 45}), "10:00-16:00|LAB: 06:00|");
     EXPECT_EQ(EnLaRejilla(muyTarde, {15, 0}), "10:00-16:00|LAB: 06:00|RE: 02:00|");
+}
+
+// What an employee signs is what they are paid for, also when a lunch registration is missing.
+TEST(ReglasDelDia, LaHojaYLaRejillaMuestranLoQueSePaga) {
+    const struct {
+        std::vector<int> checadas;
+        QString hoja, rejilla;
+    } casos[]{
+        {{900, 1400, 1500, 1800}, "900 1400 1500 1800 [08:00] 0 0", "09:00-14:00|15:00-18:00|LAB: 08:00|"},
+        // A lone lunch registration after the scheduled return was the return.
+        {{900, 1530, 1800}, "900 1530 1500 1800 [07:30] 0 0", "09:00-15:30|  :? -18:00|LAB: 07:30|"},
+        // Gone before the scheduled return: the lunch still runs until it, as the pay counts it.
+        {{900, 1200, 1400}, "900 1200 1500 1400 [02:00] 0 400", "09:00-12:00|  :? -14:00|LAB: 02:00|"},
+    };
+    for (const auto& caso : casos) {
+        const std::vector<Hora> hoy(caso.checadas.begin(), caso.checadas.end());
+        const DiaReportado dia{EvaluaDia(kNueveASeis.En(1), hoy, {})};
+        EXPECT_EQ(EnLaHoja(dia), caso.hoja);
+        EXPECT_EQ(EnLaRejilla(dia), caso.rejilla);
+        EXPECT_EQ(CalculaRenglonDeHoja(dia).laboro, FormatoHora(HorasTrabajadas(dia.resultado)));
+    }
 }
 
 TEST(ReglasDelDia, UnPermisoTapaTodoEnLaHojaYSoloLasFaltasEnLaRejilla) {
