@@ -12,7 +12,7 @@ namespace {
 // Each placeholder with its column.
 constexpr std::pair<const char*, const char*> kTextos[]{
     {"TIPOSANGRE", "cSangre"}, {"ALERGIA", "cAlergia"},  {"EMERGENCIA", "cEmergencia"},
-    {"NUMEMP", "cNumEmp"},     {"NOMBRE", "cNombre"},    {"APELLIDOS", "cApellidos"},
+    {kMarcaNumEmp, "cNumEmp"}, {"NOMBRE", "cNombre"},    {"APELLIDOS", "cApellidos"},
     {"HORARIO", "cHorario"},   {"PUESTO", "cPuesto"},    {"DEPARTAMENTO", "cDepto"},
     {"CALLENUM", "cCalle"},    {"COLONIA", "cCol"},      {"CIUDAD", "cCiudad"},
     {"TELEFONO", "cTelefono"}, {"CELULAR", "cCelular"},  {"CONTACTO", "cContacto"},

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QUrl>
 #include <span>
 
 #include "core/Carpeta.h"
@@ -41,9 +42,31 @@ QString ConConstantes(QString cara, const std::vector<Constante>& constantes) {
     return cara;
 }
 
+// Inside a tag the employee number is taken for part of an address (the photo's src, a background, a style's
+// url()), and there it is what it is everywhere else: a plain file name in the photo folder. Such a number is
+// written so that it names exactly that file; any other empties the whole value, which leaves the card
+// without a photo of its own, as when the file is missing. Between the tags it is text like the rest.
+QString ConNumeroEnDirecciones(const QString& cara, const QString& numero) {
+    static const QRegularExpression etiqueta(R"(<[A-Za-z](?:[^>"']++|"[^"]*+"|'[^']*+')*+>)");
+    static const QRegularExpression valor(R"(=\s*+("[^"]*+"|'[^']*+'|[^\s"'>]++))");
+    const QString marca = QString("[%1]").arg(kMarcaNumEmp);
+    const QString enDireccion =
+        platform::isPlainFileName(numero) ? QString::fromLatin1(QUrl::toPercentEncoding(numero)) : QString();
+    const auto conNumero = [&](const QRegularExpressionMatch& asignado) -> QString {
+        if (!asignado.captured(1).contains(marca)) return asignado.captured();
+        if (enDireccion.isEmpty()) return "=\"\"";
+        return asignado.captured().replace(marca, enDireccion);
+    };
+    return platform::replaceMatches(cara, etiqueta, [&](const QRegularExpressionMatch& hallada) {
+        return platform::replaceMatches(hallada.captured(), valor, conNumero);
+    });
+}
+
 QString ConDatos(const QString& cara, const DatosDeCredencial& datos) {
     static const QRegularExpression marca(R"(\[([A-Z]+)\])");
-    return platform::replaceMatches(cara, marca, [&](const QRegularExpressionMatch& hallada) {
+    const auto numero = datos.find(kMarcaNumEmp);
+    const QString conDirecciones = numero == datos.end() ? cara : ConNumeroEnDirecciones(cara, *numero);
+    return platform::replaceMatches(conDirecciones, marca, [&](const QRegularExpressionMatch& hallada) {
         const auto dato = datos.find(hallada.captured(1));
         return dato == datos.end() ? hallada.captured() : EscapaHTML(*dato);
     });

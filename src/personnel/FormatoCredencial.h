@@ -29,6 +29,9 @@ struct Constante {
 // One employee's values, as plain text, by placeholder: "NOMBRE" for [NOMBRE].
 using DatosDeCredencial = QHash<QString, QString>;
 
+// The employee number's placeholder, which also names the employee's photo.
+inline constexpr char kMarcaNumEmp[] = "NUMEMP";
+
 struct FormatoDisponible {
     QString descripcion;
     QString archivo;

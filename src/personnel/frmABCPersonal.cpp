@@ -5,6 +5,7 @@
 
 #include "controls/Cajas.h"
 #include "controls/Listas.h"
+#include "core/Esquema.h"
 #include "core/Globales.h"
 #include "core/Reloj.h"
 #include "personnel/FotoDelEmpleado.h"
@@ -107,7 +108,7 @@ QWidget* frmABCPersonal::DatosBasicos() {
     auto* hoja = new Hoja;
     hoja->Pon(kIzquierda, "* Nombre:", Caja("cNombre", "txtNombre", 30));
     hoja->Pon(kDerecha, "Apellidos:", Caja("cApellidos", "txtApellidos", 30));
-    hoja->Pon(kIzquierda, "* Núm. empleado:", txtNumero = Caja("cNumEmp", "txtNumero", 20));
+    hoja->Pon(kIzquierda, "* Núm. empleado:", txtNumero = Caja("cNumEmp", "txtNumero", kLargoNumEmp));
     hoja->Pon(kDerecha, "RFID:", Caja("cPassword", "txtRFID", 15));
     hoja->Pon(kIzquierda, "Fecha de ingreso:", Liga("dIngreso", NuevaFecha("dteIngreso")));
     hoja->Pon(kDerecha, "* Categoría:", Categorias());

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/Configuracion.h"
+#include "core/Esquema.h"
 #include "core/Globales.h"
 #include "core/Horarios.h"
 #include "core/Reloj.h"
@@ -95,7 +96,9 @@ QString Registra(const QString& emp) {
     clsBDD bdd(gsConexion);
     auto checador = BuscaChecador(bdd, emp, Clave::SoloNumero);
     if (!checador) {
-        GuardaDesconocido(bdd, emp, momento, Puerta::Movil);
+        // No employee has a number longer than its column, and storing one would let requests fill the disk.
+        // Its length is in characters, as the databases count it.
+        if (emp.toUcs4().size() <= kLargoNumEmp) GuardaDesconocido(bdd, emp, momento, Puerta::Movil);
         return Objeto({{"nombre", "ERROR"}, {"hora", "00:00"}},
                       {"Usted no se encuentra registrado en el sistema"});
     }

@@ -1,7 +1,9 @@
 #include <QTest>
+#include <QUrl>
 
 #include "controls/Escritorio.h"
 #include "personnel/frmCredencial.h"
+#include "platform/files/Windows1252.h"
 #include "support/Datos.h"
 #include "support/Formas.h"
 #include "support/Guion.h"
@@ -37,6 +39,28 @@ TEST_F(Formato, LlenaLasPaginasYDejaEnBlancoLoQueSobra) {
         "\r\n<H1 class=SaltoDePagina> </H1>\r\n"
         "<b>&#321;ucja</b>&#39;/fija[saludo][VACIA];/\r\n"
         "</BODY>\r\n</HTML>\r\n\r\n");
+}
+
+TEST_F(Formato, ElNumeroSoloLlevaALaFotoDeEseNumero) {
+    EscribeFormato("1\n<BODY>\n[ANVERSO1]\n</BODY>\n",
+                   "<IMG alt=\"\" src=\"../wroot/riduzevi/fotos/[NUMEMP].jpg\">|[NUMEMP]", "");
+    // The photo that the card's address leads to, empty for none.
+    const std::pair<QString, QString> casos[]{
+        {"104", "104.jpg"},      {"A#1", "A#1.jpg"}, {"ñ 7", "ñ 7.jpg"}, {"?x%41", "?x%41.jpg"},
+        {"../../../../x/e", ""}, {"..", ""},         {"a\\b", ""},       {"C:x", ""},
+    };
+    const QUrl salida = QUrl::fromLocalFile(Ruta(kSalida));
+    for (const auto& [numero, foto] : casos) {
+        const QString pagina = platform::fromUtf8OrWindows1252(
+            LlenaCredenciales(LeeFormato("a.qtl"), {}, {{{"NUMEMP", numero}}}).Bytes());
+        const QString direccion = pagina.section("src=\"", 1).section('"', 0, 0);
+        const QString destino = salida.resolved(QUrl(direccion)).toLocalFile();
+        EXPECT_EQ(direccion.isEmpty() ? QString() : destino,
+                  foto.isEmpty() ? QString() : CarpetaPrograma() + "/wroot/riduzevi/fotos/" + foto)
+            << numero;
+        // Where it is read, the number is shown as it is.
+        EXPECT_EQ(pagina.section('|', 1).section('\r', 0, 0), numero);
+    }
 }
 
 class Credenciales : public ConAmbosMotores {

@@ -17,6 +17,8 @@ const QByteArray kEncabezado =
     "HTTP/1.1 200 OK\r\nServer: HTTP Internet WebServer\r\nConnection: close\r\n"
     "Content-Type: application/x-msdownload\r\n\r\n";
 const QByteArray kFallo = "<body><h1>Pagina no encontrada</h1>";
+const QByteArray kDesconocido = R"({"nombre":"ERROR","hora":"00:00","mensajes":)"
+                                R"([{"mensaje":"Usted no se encuentra registrado en el sistema"}]})";
 
 QByteArray Get(const QByteArray& destino) {
     return "GET " + destino + " HTTP/1.1\r\nHost: reloj\r\n\r\n";
@@ -86,13 +88,21 @@ TEST_P(Paginas, RegistraTambienAlDesconocido) {
               "{\"nombre\":\"Ana Pe\xF1"
               R"(a","saludo":"Bienvenido","hora":"09:05","clave":"se\"creto","mensajes":[]})");
     for (const char* consulta : {"?emp=G12", ""}) {
-        EXPECT_EQ(Cuerpo(Get(QByteArray("/registrarRazozu.php") + consulta)),
-                  R"({"nombre":"ERROR","hora":"00:00","mensajes":)"
-                  R"([{"mensaje":"Usted no se encuentra registrado en el sistema"}]})");
+        EXPECT_EQ(Cuerpo(Get(QByteArray("/registrarRazozu.php") + consulta)), kDesconocido);
     }
     EXPECT_THAT(Registros(),
                 ElementsAre("12|2015-03-02|905||-1|E|Ana Peña", "G12|2015-03-02|905||-1|NULL|DESCONOCIDO",
                             "|2015-03-02|905||-1|NULL|DESCONOCIDO"));
+}
+
+TEST_P(Paginas, ElDesconocidoSeGuardaSoloSiCabeEnSuColumna) {
+    PonLaHora(9, 5);
+    // Twenty characters, forty bytes in UTF-8.
+    const QByteArray veinte(20, '\xF1');
+    const QByteArray respuesta = RespondeAMovil(Get("/registrarRazozu.php?emp=" + veinte));
+    EXPECT_EQ(respuesta, kEncabezado + kDesconocido);
+    EXPECT_EQ(RespondeAMovil(Get("/registrarRazozu.php?emp=" + veinte + 'x')), respuesta);
+    EXPECT_THAT(Registros(), ElementsAre(QString(20, u'ñ') + "|2015-03-02|905||-1|NULL|DESCONOCIDO"));
 }
 
 TEST_P(Paginas, UnRegistroQueNoSeGuardaEsUnFallo) {
