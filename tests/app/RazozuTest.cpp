@@ -68,16 +68,19 @@ TEST_F(Razozu, DirectoRegistraSinQueNadieEntre) {
     EXPECT_THAT(Consulta("SELECT cNumEmp FROM REGISTRO"), testing::ElementsAre("12"));
 }
 
-TEST_F(Razozu, ConLaBaseDanadaAvisaYFallaSinTocarla) {
+TEST_F(Razozu, ConLaBaseDanadaOAjenaAvisaYFallaSinTocarla) {
     const QByteArray basura = QByteArray("esto no es una base de datos ").repeated(200);
-    EscribeArchivo("riduzevi.db", basura);
-    for (const QStringList& argumentos : {QStringList(), QStringList("directo")}) {
-        Arranca(argumentos);
-        ASSERT_EQ(SiguienteVentana(), "Error");
-        CierraLaVentana();
-        ASSERT_EQ(CodigoDeSalida(), EXIT_FAILURE);
-        EXPECT_EQ(programa.readAll(), "");
-        EXPECT_EQ(LeeArchivo("riduzevi.db"), basura);
+    Sqlite3("ajena.db", "CREATE TABLE clientes (nombre TEXT)");
+    for (const QByteArray& mala : {basura, LeeArchivo("ajena.db")}) {
+        EscribeArchivo("riduzevi.db", mala);
+        for (const QStringList& argumentos : {QStringList(), QStringList("directo")}) {
+            Arranca(argumentos);
+            ASSERT_EQ(SiguienteVentana(), "Error");
+            CierraLaVentana();
+            ASSERT_EQ(CodigoDeSalida(), EXIT_FAILURE);
+            EXPECT_EQ(programa.readAll(), "");
+            EXPECT_EQ(LeeArchivo("riduzevi.db"), mala);
+        }
     }
 }
 

@@ -96,6 +96,40 @@ TEST_F(Arranque, UnaBaseDanadaSeDenunciaYNoSeToca) {
     }
 }
 
+TEST_F(Arranque, LaBaseDeOtroProgramaSeRechazaYNoSeToca) {
+    for (const QString base : {"riduzevi.db", "HuellasRiduzevi.db"}) {
+        Sqlite3(base, "CREATE TABLE clientes (nombre TEXT); INSERT INTO clientes VALUES ('Luis')");
+        const QByteArray ajena = LeeArchivo(base);
+        EXPECT_THAT(FalloAlArrancar(),
+                    HasSubstr((base + ". El archivo es la base de datos de otro").toStdString()));
+        platform::closeIdleConnections();
+        // Byte for byte, so in its own journal mode too.
+        EXPECT_TRUE(LeeArchivo(base) == ajena) << qPrintable(base);
+        QFile::remove(Ruta(base));
+    }
+}
+
+TEST_F(Arranque, SoloUnaBaseSinTablasRecibeLasNuestras) {
+    struct Caso {
+        const char* sentencias;
+        bool recibe;
+    };
+    for (const auto& [sentencias, recibe] : {
+             Caso{"PRAGMA user_version = 7", true},
+             // SQLite's own bookkeeping outlives the table that needed it, and is nobody's data.
+             Caso{"CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT); DROP TABLE t", true},
+             // One of ours makes the database ours, whatever else somebody keeps in it.
+             Caso{"CREATE TABLE config (cClave TEXT, cValor TEXT); CREATE TABLE clientes (nombre TEXT)",
+                  false},
+         }) {
+        platform::closeIdleConnections();
+        QFile::remove(Ruta("riduzevi.db"));
+        Sqlite3("riduzevi.db", sentencias);
+        EXPECT_EQ(FalloAlArrancar(), "") << sentencias;
+        EXPECT_EQ(clsBDD(gsConexion).ExisteTabla("PERSONAL"), recibe) << sentencias;
+    }
+}
+
 TEST(CodificaTexto, EsReversibleYEstable) {
     // 'a' + 'm' is 206, '/' + 'e' is 148 and 'É' + 'v' is 319, which comes round to 94.
     EXPECT_EQ(platform::toWindows1252(CodificaTexto("mervoltan", " añÉ ", kCodifica)), "\xce\x94\xe0\x5e");

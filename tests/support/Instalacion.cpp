@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QUuid>
 #include <QWidget>
 
@@ -68,6 +69,14 @@ void EscribeArchivo(const QString& relativa, const QByteArray& contenido) {
 
 QByteArray LeeArchivo(const QString& relativa) {
     return platform::readFile(Ruta(relativa));
+}
+
+void Sqlite3(const QString& relativa, const QString& sentencias) {
+    QProcess sqlite;
+    sqlite.start("sqlite3", {Ruta(relativa), sentencias});
+    ASSERT_TRUE(sqlite.waitForFinished());
+    ASSERT_EQ(sqlite.readAllStandardError(), "");
+    ASSERT_EQ(sqlite.exitCode(), 0);
 }
 
 void ComparaConDorado(const QByteArray& contenido, const QString& dorado) {

@@ -45,6 +45,9 @@ protected:
 // Files of the program folder.
 void EscribeArchivo(const QString& relativa, const QByteArray& contenido);
 QByteArray LeeArchivo(const QString& relativa);
+// Runs statements with the stock sqlite3 tool on a database file of the program folder, as another program
+// would, creating the file when it is missing.
+void Sqlite3(const QString& relativa, const QString& sentencias);
 
 // Compares with a file below tests/. With RAZOZU_UPDATE_GOLDEN=1 it rewrites that file, for you to review.
 void ComparaConDorado(const QByteArray& contenido, const QString& dorado);

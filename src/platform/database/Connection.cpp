@@ -130,16 +130,17 @@ bool Connection::hasTable(const QString& name) {
     return found;
 }
 
+bool Connection::hasNoneOf(const std::vector<Table>& tables) {
+    return std::ranges::none_of(tables, [&](const Table& table) { return hasTable(table.name); });
+}
+
 void Connection::ensureSchema(const std::vector<Table>& tables, const std::function<void()>& fill) {
-    const auto isEmpty = [&] {
-        return std::ranges::none_of(tables, [&](const Table& table) { return hasTable(table.name); });
-    };
-    prepareStorage();
-    if (!isEmpty()) return;
+    prepareStorage(tables);
+    if (!hasNoneOf(tables)) return;
 
     begin(Access::Exclusive);
     const auto undo = qScopeGuard([this] { rollback(); });
-    if (!isEmpty()) return;  // another workstation got there first
+    if (!hasNoneOf(tables)) return;  // another workstation got there first
     for (const Table& table : tables) {
         QStringList columns;
         for (const Table::Column& column : table.columns) {

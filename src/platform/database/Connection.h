@@ -45,7 +45,8 @@ public:
     bool inTransaction() const { return state_ != State::Idle; }
 
     // Checks that the database is sound and, when it has none of the tables, creates them all.
-    // `fill` then runs in the same transaction.
+    // `fill` then runs in the same transaction. Refuses, leaving it as it was, a file that holds somebody
+    // else's tables and none of these.
     void ensureSchema(const std::vector<Table>& tables, const std::function<void()>& fill);
     bool hasTable(const QString& name);
 
@@ -61,6 +62,7 @@ protected:
     const QSqlDatabase& database() const { return database_; }
     // Fails if the query stopped on an error.
     static void check(const QSqlQuery& query);
+    bool hasNoneOf(const std::vector<Table>& tables);
 
 private:
     enum class State { Idle, Open, Failed };
@@ -72,8 +74,8 @@ private:
     virtual QString columnDefinition(const Table::Column& column) const = 0;
     // Gives a row when the table that its parameter names in lower case exists.
     virtual QString tableQuery() const = 0;
-    // Runs at every start, before anything is written.
-    virtual void prepareStorage() = 0;
+    // Runs at every start, before anything is written. `tables` are those of the schema.
+    virtual void prepareStorage(const std::vector<Table>& tables) = 0;
     virtual void createTable(const Table& table, const QString& statement) = 0;
 
     void runPrepared(const QString& sql, const QVariantList& parameters,

@@ -16,7 +16,8 @@ private:
     QString beginStatement(Access access) const override;
     QString columnDefinition(const Table::Column& column) const override;
     QString tableQuery() const override;
-    void prepareStorage() override {}
+    // Whoever set the server up named this database for us, whatever else it holds.
+    void prepareStorage(const std::vector<Table>&) override {}
     void createTable(const Table& table, const QString& statement) override;
 };
 

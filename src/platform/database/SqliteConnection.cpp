@@ -127,8 +127,9 @@ void SqliteConnection::createTable(const Table& table, const QString& statement)
     }
 }
 
-void SqliteConnection::prepareStorage() {
+void SqliteConnection::prepareStorage(const std::vector<Table>& tables) {
     checkForDamage();
+    refuseOthers(tables);
     enterWalMode();
 }
 
@@ -146,6 +147,18 @@ void SqliteConnection::checkForDamage() {
         }
     } catch (const DatabaseError& error) {
         throw error.number() == SQLITE_CORRUPT ? damaged : error;
+    }
+}
+
+void SqliteConnection::refuseOthers(const std::vector<Table>& tables) {
+    // A file may carry our name and hold another program's database, which our tables and WAL would alter.
+    // Only an empty file is ours to fill; one table of ours marks one that we filled, even partly. The names
+    // that begin with sqlite_ are the engine's own bookkeeping.
+    const QVariant contents =
+        scalar("SELECT count(*) FROM sqlite_master WHERE lower(substr(name, 1, 7)) <> 'sqlite_'");
+    if (contents.toInt() > 0 && hasNoneOf(tables)) {
+        throw DatabaseError(
+            "El archivo es la base de datos de otro programa: ninguna de sus tablas es de este sistema.");
     }
 }
 

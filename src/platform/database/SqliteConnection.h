@@ -22,10 +22,11 @@ private:
     QString beginStatement(Access access) const override;
     QString columnDefinition(const Table::Column& column) const override;
     QString tableQuery() const override;
-    void prepareStorage() override;
+    void prepareStorage(const std::vector<Table>& tables) override;
     void createTable(const Table& table, const QString& statement) override;
 
     void checkForDamage();
+    void refuseOthers(const std::vector<Table>& tables);
     void enterWalMode();
 
     sqlite3* handle_;
