@@ -61,7 +61,7 @@ void ExportaCSV(QWidget* padre, const std::function<ArchivoCSV()>& contenido) {
     if (ruta.isEmpty()) return;
     const bool guardado = Intenta(padre, "No se logró guardar el reporte.", [&] {
         const Ocupado ocupado;
-        contenido().Guarda(ruta);
+        contenido().Guarda(ruta, platform::FileAccess::Usual);
     });
     if (guardado) AtencionConPitido(padre, "Los datos se han guardado en el archivo.");
 }

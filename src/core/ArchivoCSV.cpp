@@ -54,8 +54,8 @@ ArchivoCSV& ArchivoCSV::Renglon(QStringList celdas) {
     return Linea(celdas << QString());
 }
 
-void ArchivoCSV::Guarda(const QString& ruta) const {
-    platform::writeFile(ruta, bytes_);
+void ArchivoCSV::Guarda(const QString& ruta, platform::FileAccess acceso) const {
+    platform::writeFile(ruta, bytes_, acceso);
 }
 
 std::vector<QStringList> LeeCSV(const QByteArray& bytes) {

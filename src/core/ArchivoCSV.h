@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/files/Files.h"
+
 // A comma-separated file being written, in Windows-1252 with CR LF. Only a cell that holds a comma, a double
 // quote or a line break is quoted.
 class ArchivoCSV {
@@ -15,7 +17,7 @@ public:
 
     const QByteArray& Bytes() const { return bytes_; }
     // Replaces the file all at once; throws when it cannot.
-    void Guarda(const QString& ruta) const;
+    void Guarda(const QString& ruta, platform::FileAccess acceso = platform::FileAccess::OwnerOnly) const;
 
 private:
     QByteArray bytes_;

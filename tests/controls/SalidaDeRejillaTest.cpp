@@ -32,6 +32,10 @@ TEST_F(SalidaDeRejilla, ExportaSoloCuandoHayDondeYAvisaSiFalla) {
     exporta();
     const QByteArray esperado = "TITULO.\r\nSubtitulo.\r\n\r\nNombre,Importe,\r\n\"Ruiz, Ana\",1234.50,\r\n";
     EXPECT_EQ(LeeArchivo("datos.CSV"), esperado);
+    // The user chose where, and so who else reads it.
+    guion.Archivo(Ruta("nuevo")).Atencion("Los datos se han guardado en el archivo.");
+    exporta();
+    EXPECT_EQ(Modo(Ruta("nuevo.CSV")), ModoDeSiempre());
 
     rejilla.cells().setRows({});
     guion.Archivo("");

@@ -104,6 +104,8 @@ TEST_F(Visor, GuardaLoQueMuestraEnUnSoloArchivo) {
     Pulsa(*visor, "cmdGuardar");
 
     const QByteArray copia = LeeArchivo("copia.htm");
+    // The user chose where, and so who else reads it.
+    EXPECT_EQ(Modo(Ruta("copia.htm")), ModoDeSiempre());
     EXPECT_TRUE(copia.startsWith("<html><head><meta charset='windows-1252'>"));
     EXPECT_TRUE(copia.contains("{background-color:#ffffd9;color:blue;}"));
     EXPECT_TRUE(copia.contains("src=\"data:image/jpeg;base64," +

@@ -4,6 +4,7 @@
 
 #include "camera/ConCamara.h"
 #include "support/Impresion.h"
+#include "support/Instalacion.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ protected:
         const QImage foto(carpeta_.filePath(nombre), "JPEG");
         ASSERT_EQ(foto.size(), QSize(320, 240)) << nombre.toStdString();
         EXPECT_TRUE(SeParece(foto.pixelColor(160, 120), Qt::red));
+        // The terminal has it write into the program folder, whose files are their owner's alone.
+        EXPECT_EQ(Modo(carpeta_.filePath(nombre)), "600");
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "support/Instalacion.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QPointer>
 #include <QProcess>
@@ -79,8 +81,26 @@ void Sqlite3(const QString& relativa, const QString& sentencias) {
     ASSERT_EQ(sqlite.exitCode(), 0);
 }
 
+QString Modo(const QString& ruta) {
+    struct stat estado {};
+    if (::stat(QFile::encodeName(ruta).constData(), &estado) != 0) return {};
+    return QString::number(estado.st_mode & 07777, 8);
+}
+
+QString ModoDeSiempre() {
+    // Read, not set and set back: another thread may be creating a file meanwhile.
+    for (const QString& linea : QString(platform::readFile("/proc/self/status")).split('\n')) {
+        if (linea.startsWith("Umask:")) {
+            return QString::number(0666 & ~linea.section(':', 1).trimmed().toInt(nullptr, 8), 8);
+        }
+    }
+    throw std::runtime_error("/proc/self/status has no umask");
+}
+
 void ComparaConDorado(const QByteArray& contenido, const QString& dorado) {
     const QString ruta = RAZOZU_SOURCE_DIR "/tests/" + dorado;
-    if (qEnvironmentVariableIsSet("RAZOZU_UPDATE_GOLDEN")) platform::writeFile(ruta, contenido);
+    if (qEnvironmentVariableIsSet("RAZOZU_UPDATE_GOLDEN")) {
+        platform::writeFile(ruta, contenido, platform::FileAccess::Usual);
+    }
     EXPECT_EQ(contenido.toStdString(), platform::readFile(ruta).toStdString()) << dorado;
 }

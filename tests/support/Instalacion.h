@@ -49,5 +49,10 @@ QByteArray LeeArchivo(const QString& relativa);
 // would, creating the file when it is missing.
 void Sqlite3(const QString& relativa, const QString& sentencias);
 
+// The permission bits of a file or folder in octal, such as "600"; empty when it is not there.
+QString Modo(const QString& ruta);
+// Those of a new file when nobody asks for others: 666 less the umask.
+QString ModoDeSiempre();
+
 // Compares with a file below tests/. With RAZOZU_UPDATE_GOLDEN=1 it rewrites that file, for you to review.
 void ComparaConDorado(const QByteArray& contenido, const QString& dorado);

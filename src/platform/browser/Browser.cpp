@@ -115,7 +115,8 @@ void Browser::writePdf(const QByteArray& pdf) {
         return finishPrinting(spoolPdf(*printer_, pdf));
     }
     try {
-        writeFile(printer_->outputFileName(), pdf);
+        // A file that the user named in the print dialog.
+        writeFile(printer_->outputFileName(), pdf, FileAccess::Usual);
         finishPrinting({});
     } catch (const FileError& error) {
         finishPrinting(error.what());
@@ -138,7 +139,7 @@ void Browser::save() {
     dialog->selectFile(QFileInfo(path()).fileName());
     const QString target = dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
     delete dialog;
-    if (!target.isEmpty()) writeFile(target, page_.selfContained());
+    if (!target.isEmpty()) writeFile(target, page_.selfContained(), FileAccess::Usual);
 }
 
 }  // namespace platform

@@ -29,6 +29,17 @@ void syncFolder(const QString& path) {
     ::close(folder);
 }
 
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+// From the top down, since each is made the owner's alone as it is made.
+bool makeFolders(const QString& path) {
+    if (QFileInfo(path).isDir()) return true;
+    const QString parent = QFileInfo(path).path();
+    if (parent != path && !makeFolders(parent)) return false;
+    // Another process may be making the same folder at this very moment.
+    return QDir().mkdir(path, kOwnerOnly | QFile::ExeOwner) || QFileInfo(path).isDir();
+}
+
 }  // namespace
 
 QString findPath(const QString& base, const QString& relative) {
@@ -54,14 +65,20 @@ QByteArray readFile(const QString& path) {
 }
 
 void makeFolder(const QString& path) {
-    if (!QDir().mkpath(path)) throw FileError(QString("No se logró crear la carpeta %1.").arg(path));
+    if (!makeFolders(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))) {
+        throw FileError(QString("No se logró crear la carpeta %1.").arg(path));
+    }
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes, FileAccess access) {
     QSaveFile file(path);
+    const bool opened = file.open(QIODevice::WriteOnly);
+    // Before the first byte. The new file starts with the permissions of the one that it replaces, or else
+    // with those of the umask; ours go over either. A share that keeps no permissions of its own may refuse
+    // them, and there the share decides who reads the file: that is no reason to lose it.
+    if (opened && access == FileAccess::OwnerOnly) file.setPermissions(kOwnerOnly);
     // commit() overlooks a failure of its own last flush, so flush first.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit()) {
+    if (!opened || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         throw FileError(QString("No se logró escribir el archivo %1 (%2).").arg(path, file.errorString()));
     }
     syncFolder(QFileInfo(path).path());

@@ -21,10 +21,16 @@ QString findPath(const QString& base, const QString& relative);
 // Whether outside input can serve as a file name without leaving its folder.
 bool isPlainFileName(const QString& name);
 
+// Who may read a file once it is written. The program folder holds everybody's pay and personal data, so
+// what the program keeps there is its owner's alone, as the databases are. A file that the user names in a
+// save dialog is theirs to share: it gets the permissions that any program would give it.
+enum class FileAccess { OwnerOnly, Usual };
+
 // These throw FileError.
 QByteArray readFile(const QString& path);
+// The folders that are missing are made the owner's alone; those that exist keep their permissions.
 void makeFolder(const QString& path);
 // Replaces the file durably and all at once: a failure leaves the earlier one whole.
-void writeFile(const QString& path, const QByteArray& bytes);
+void writeFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::OwnerOnly);
 
 }  // namespace platform
