@@ -42,24 +42,29 @@ QString ConConstantes(QString cara, const std::vector<Constante>& constantes) {
     return cara;
 }
 
-// Inside a tag the employee number is taken for part of an address (the photo's src, a background, a style's
-// url()), and there it is what it is everywhere else: a plain file name in the photo folder. Such a number is
-// written so that it names exactly that file; any other empties the whole value, which leaves the card
-// without a photo of its own, as when the file is missing. Between the tags it is text like the rest.
+// Where the employee number is part of an address (an attribute that holds one, or a style's url(), in a
+// tag or in a style sheet) it is what it is everywhere else: a plain file name in the photo folder. Such a
+// number is written so that it names exactly that file; any other empties the whole address, which leaves
+// the card without a photo of its own, as when the file is missing. Elsewhere it is text like the rest.
 QString ConNumeroEnDirecciones(const QString& cara, const QString& numero) {
-    static const QRegularExpression etiqueta(R"(<[A-Za-z](?:[^>"']++|"[^"]*+"|'[^']*+')*+>)");
-    static const QRegularExpression valor(R"(=\s*+("[^"]*+"|'[^']*+'|[^\s"'>]++))");
+    static const QRegularExpression atributo(
+        R"((?<![\w-])(?:src|srcset|href|background|poster|data)\s*+=\s*+("[^"]*+"|'[^']*+'|[^\s>]++))",
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression estilo(R"(url\(\s*+("[^"]*+"|'[^']*+'|[^)]*+)\))",
+                                           QRegularExpression::CaseInsensitiveOption);
     const QString marca = QString("[%1]").arg(kMarcaNumEmp);
-    const QString enDireccion =
-        platform::isPlainFileName(numero) ? QString::fromLatin1(QUrl::toPercentEncoding(numero)) : QString();
-    const auto conNumero = [&](const QRegularExpressionMatch& asignado) -> QString {
-        if (!asignado.captured(1).contains(marca)) return asignado.captured();
-        if (enDireccion.isEmpty()) return "=\"\"";
-        return asignado.captured().replace(marca, enDireccion);
+    const bool sirve = platform::isPlainFileName(numero);
+    const QString enDireccion = QString::fromLatin1(QUrl::toPercentEncoding(numero));
+    const auto enCada = [&](const QString& texto, const QRegularExpression& direcciones,
+                            const QString& vacia) {
+        return platform::replaceMatches(texto, direcciones, [&](const QRegularExpressionMatch& direccion) {
+            QString hallada = direccion.captured();
+            if (!direccion.captured(1).contains(marca)) return hallada;
+            if (!sirve) return hallada.left(direccion.capturedStart(1) - direccion.capturedStart()) + vacia;
+            return hallada.replace(marca, enDireccion);
+        });
     };
-    return platform::replaceMatches(cara, etiqueta, [&](const QRegularExpressionMatch& hallada) {
-        return platform::replaceMatches(hallada.captured(), valor, conNumero);
-    });
+    return enCada(enCada(cara, atributo, "\"\""), estilo, ")");
 }
 
 QString ConDatos(const QString& cara, const DatosDeCredencial& datos) {

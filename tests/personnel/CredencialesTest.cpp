@@ -42,9 +42,15 @@ TEST_F(Formato, LlenaLasPaginasYDejaEnBlancoLoQueSobra) {
 }
 
 TEST_F(Formato, ElNumeroSoloLlevaALaFotoDeEseNumero) {
+    // An address in an attribute, quoted or not, in a style attribute beside other declarations and in a
+    // style sheet; and the number as text, also in an attribute that holds no address.
     EscribeFormato("1\n<BODY>\n[ANVERSO1]\n</BODY>\n",
-                   "<IMG alt=\"\" src=\"../wroot/riduzevi/fotos/[NUMEMP].jpg\">|[NUMEMP]", "");
-    // The photo that the card's address leads to, empty for none.
+                   "<IMG alt=it's src=\"../wroot/riduzevi/fotos/[NUMEMP].jpg\">"
+                   "|<DIV style=\"width:3cm;background:url(../wroot/riduzevi/fotos/[NUMEMP].jpg)\">"
+                   "|<STYLE>.f{background:url('../wroot/riduzevi/fotos/[NUMEMP].jpg')}</STYLE>"
+                   "|<P title=\"Num. [NUMEMP]\">|[NUMEMP]|",
+                   "");
+    // The photo that the card's addresses lead to, empty for none.
     const std::pair<QString, QString> casos[]{
         {"104", "104.jpg"},      {"A#1", "A#1.jpg"}, {"ñ 7", "ñ 7.jpg"}, {"?x%41", "?x%41.jpg"},
         {"../../../../x/e", ""}, {"..", ""},         {"a\\b", ""},       {"C:x", ""},
@@ -53,13 +59,19 @@ TEST_F(Formato, ElNumeroSoloLlevaALaFotoDeEseNumero) {
     for (const auto& [numero, foto] : casos) {
         const QString pagina = platform::fromUtf8OrWindows1252(
             LlenaCredenciales(LeeFormato("a.qtl"), {}, {{{"NUMEMP", numero}}}).Bytes());
-        const QString direccion = pagina.section("src=\"", 1).section('"', 0, 0);
-        const QString destino = salida.resolved(QUrl(direccion)).toLocalFile();
-        EXPECT_EQ(direccion.isEmpty() ? QString() : destino,
-                  foto.isEmpty() ? QString() : CarpetaPrograma() + "/wroot/riduzevi/fotos/" + foto)
-            << numero;
+        const QString esperada =
+            foto.isEmpty() ? QString() : CarpetaPrograma() + "/wroot/riduzevi/fotos/" + foto;
+        for (const QString& direccion : {pagina.section("src=\"", 1).section('"', 0, 0),
+                                         pagina.section("width:3cm;background:url(", 1).section(')', 0, 0),
+                                         pagina.section(".f{background:url(", 1).section(')', 0, 0)}) {
+            const QString sinComillas = QString(direccion).remove('\'');
+            EXPECT_EQ(sinComillas.isEmpty() ? QString() : salida.resolved(QUrl(sinComillas)).toLocalFile(),
+                      esperada)
+                << numero << ' ' << direccion;
+        }
         // Where it is read, the number is shown as it is.
-        EXPECT_EQ(pagina.section('|', 1).section('\r', 0, 0), numero);
+        EXPECT_EQ(pagina.section("title=\"", 1).section('"', 0, 0), "Num. " + numero);
+        EXPECT_EQ(pagina.section('|', 4, 4), numero);
     }
 }
 
