@@ -42,8 +42,7 @@ void DataSource::registerFile(const QString& registry, const QString& name, cons
     makeFolder(QFileInfo(registry).path());
     // Another process may be creating it at this very moment; NewOnly never truncates its work.
     QFile database(file);
-    if (!database.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) &&
-        !QFileInfo::exists(file)) {
+    if (!database.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) && !QFileInfo::exists(file)) {
         throw FileError(QString("No se logró crear el archivo %1 (%2).").arg(file, database.errorString()));
     }
     IniFile(registry).writeSection(name,

@@ -29,8 +29,6 @@ void syncFolder(const QString& path) {
     ::close(folder);
 }
 
-constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
-
 // From the top down, since each is made the owner's alone as it is made.
 bool makeFolders(const QString& path) {
     if (QFileInfo(path).isDir()) return true;

@@ -25,6 +25,7 @@ bool isPlainFileName(const QString& name);
 // what the program keeps there is its owner's alone, as the databases are. A file that the user names in a
 // save dialog is theirs to share: it gets the permissions that any program would give it.
 enum class FileAccess { OwnerOnly, Usual };
+inline constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // These throw FileError.
 QByteArray readFile(const QString& path);
