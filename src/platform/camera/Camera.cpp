@@ -39,9 +39,11 @@ Camera::Camera(QObject* parent) : QObject(parent), sink_(new QVideoSink(this)) {
 Camera::~Camera() {
     sink_->disconnect(this);
     if (!session_) return;
-    // Removing the camera while a frame waits at the sink deadlocks the backend.
-    session_->setVideoSink(nullptr);
+    // The camera leaves the session first, while the sink still takes its frames; the session lets the sink
+    // go after it. Taking the sink away first pauses the pipeline and renegotiates it: a frame caught in the
+    // paused stand-in sink then holds the camera's thread for ever, and stopping the camera waits for it.
     device_->stop();
+    session_->setCamera(nullptr);
 }
 
 bool Camera::hasFrame() const {
