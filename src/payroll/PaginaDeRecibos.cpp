@@ -1,6 +1,8 @@
 #include "payroll/PaginaDeRecibos.h"
 
+#include "core/Carpeta.h"
 #include "core/Fechas.h"
+#include "platform/files/Files.h"
 
 namespace {
 
@@ -11,10 +13,16 @@ QString Negrita(const QString& marcado) {
     return "<b>" + marcado + "</b>";
 }
 
-void EscribeMembrete(PaginaHTML& pagina, const QString& empresa) {
+// From the receipts folder, as the logo is spelled on disk: a browser heeds the case.
+QString DireccionDelLogotipo() {
+    return EscapaHTML(
+        platform::addressOnDisk(Ruta(kCarpetaRecibos), "../" + kCarpetaCredenciales + "/LOGOTIPO.gif"));
+}
+
+void EscribeMembrete(PaginaHTML& pagina, const QString& empresa, const QString& logotipo) {
     pagina.Linea(kTabla)
         .Linea("<tr>")
-        .Linea("<td valign='top'><img src='../credenciales/logotipo.gif' height='60' border=0></td>")
+        .Linea("<td valign='top'><img src='" + logotipo + "' height='60' border=0></td>")
         .Linea("<td width='*' valign='top'><font size='+2'>" + Negrita(EscapaHTML(empresa)) + "</font></td>")
         .Linea("</tr>")
         .Linea("</table>");
@@ -116,9 +124,10 @@ PaginaHTML PaginaDeRecibos(std::span<const Recibo> recibos, const QString& empre
     EscribeEstiloHTML(pagina.Linea("<html><head><title>Recibos</title>"));
     pagina.Linea("</head>").Linea("<body topmargin=0 leftmargin=0 rightmargin=0 buttommargin=0>");
     pagina.Linea(kTabla).Linea("<tr><td width='760' valign='top'>");
+    const QString logotipo = DireccionDelLogotipo();
     for (size_t i = 0; i < recibos.size(); ++i) {
         if (i > 0 && i % opciones.porPagina == 0) pagina.Linea("<H1 class='SaltoDePagina'></H1>");
-        EscribeMembrete(pagina, empresa);
+        EscribeMembrete(pagina, empresa, logotipo);
         EscribeEmpleado(pagina, recibos[i], opciones);
         pagina.Linea("<table border=1 cellspacing=0 cellpadding=0 width='100%'>");
         EscribeConceptos(pagina, recibos[i]);

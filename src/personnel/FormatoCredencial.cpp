@@ -42,16 +42,44 @@ QString ConConstantes(QString cara, const std::vector<Constante>& constantes) {
     return cara;
 }
 
+// Addresses: in an attribute that holds one, and in a style's url(), in a tag or in a style sheet. The
+// first group is the address, with its quotes.
+const QRegularExpression& Atributos() {
+    static const QRegularExpression atributo(
+        R"((?<![\w-])(?:src|srcset|href|background|poster|data)\s*+=\s*+("[^"]*+"|'[^']*+'|[^\s>]++))",
+        QRegularExpression::CaseInsensitiveOption);
+    return atributo;
+}
+
+const QRegularExpression& Estilos() {
+    static const QRegularExpression estilo(R"(url\(\s*+("[^"]*+"|'[^']*+'|[^)]*+)\))",
+                                           QRegularExpression::CaseInsensitiveOption);
+    return estilo;
+}
+
+// Each file that the markup links, from the folder Credenciales where the page is written, as it is spelled
+// on disk: a browser heeds the case.
+QString ConDireccionesEnDisco(const QString& marcado) {
+    // The address itself, without its quotes or the blanks around it.
+    static const QRegularExpression escrita(R"(^(["']?\s*+)(.*?)(\s*+["']?\s*+)$)",
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QString carpeta = Ruta(kCarpetaCredenciales);
+    const auto enDisco = [&](const QRegularExpressionMatch& direccion) {
+        const QRegularExpressionMatch partes = escrita.match(direccion.captured(1));
+        const qsizetype antes = direccion.capturedStart(1) - direccion.capturedStart();
+        return direccion.captured().left(antes) + partes.captured(1) +
+               platform::addressOnDisk(carpeta, partes.captured(2)) + partes.captured(3) +
+               direccion.captured().sliced(antes + direccion.capturedLength(1));
+    };
+    return platform::replaceMatches(platform::replaceMatches(marcado, Atributos(), enDisco), Estilos(),
+                                    enDisco);
+}
+
 // Where the employee number is part of an address (an attribute that holds one, or a style's url(), in a
 // tag or in a style sheet) it is what it is everywhere else: a plain file name in the photo folder. Such a
 // number is written so that it names exactly that file; any other empties the whole address, which leaves
 // the card without a photo of its own, as when the file is missing. Elsewhere it is text like the rest.
 QString ConNumeroEnDirecciones(const QString& cara, const QString& numero) {
-    static const QRegularExpression atributo(
-        R"((?<![\w-])(?:src|srcset|href|background|poster|data)\s*+=\s*+("[^"]*+"|'[^']*+'|[^\s>]++))",
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression estilo(R"(url\(\s*+("[^"]*+"|'[^']*+'|[^)]*+)\))",
-                                           QRegularExpression::CaseInsensitiveOption);
     const QString marca = QString("[%1]").arg(kMarcaNumEmp);
     const bool sirve = platform::isPlainFileName(numero);
     const QString enDireccion = QString::fromLatin1(QUrl::toPercentEncoding(numero));
@@ -64,13 +92,14 @@ QString ConNumeroEnDirecciones(const QString& cara, const QString& numero) {
             return hallada.replace(marca, enDireccion);
         });
     };
-    return enCada(enCada(cara, atributo, "\"\""), estilo, ")");
+    return enCada(enCada(cara, Atributos(), "\"\""), Estilos(), ")");
 }
 
 QString ConDatos(const QString& cara, const DatosDeCredencial& datos) {
     static const QRegularExpression marca(R"(\[([A-Z]+)\])");
     const auto numero = datos.find(kMarcaNumEmp);
-    const QString conDirecciones = numero == datos.end() ? cara : ConNumeroEnDirecciones(cara, *numero);
+    const QString conDirecciones =
+        ConDireccionesEnDisco(numero == datos.end() ? cara : ConNumeroEnDirecciones(cara, *numero));
     return platform::replaceMatches(conDirecciones, marca, [&](const QRegularExpressionMatch& hallada) {
         const auto dato = datos.find(hallada.captured(1));
         return dato == datos.end() ? hallada.captured() : EscapaHTML(*dato);
@@ -134,6 +163,9 @@ PaginaHTML LlenaCredenciales(const FormatoCredencial& formato, const std::vector
     FormatoCredencial propio = formato;
     propio.anverso = ConConstantes(formato.anverso, constantes);
     propio.reverso = ConConstantes(formato.reverso, constantes);
+    for (QString* marcado : {&propio.cabeza, &propio.cuerpo, &propio.cola}) {
+        *marcado = ConDireccionesEnDisco(*marcado);
+    }
 
     QStringList paginas;
     std::span pendientes(empleados);
@@ -142,5 +174,5 @@ PaginaHTML LlenaCredenciales(const FormatoCredencial& formato, const std::vector
         paginas << Pagina(propio, pendientes.first(caben));
         pendientes = pendientes.subspan(caben);
     } while (!pendientes.empty());
-    return PaginaHTML().Linea(formato.cabeza + paginas.join(kSaltoDePagina) + formato.cola);
+    return PaginaHTML().Linea(propio.cabeza + paginas.join(kSaltoDePagina) + propio.cola);
 }

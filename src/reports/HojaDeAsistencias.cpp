@@ -2,11 +2,13 @@
 
 #include <QUrl>
 
+#include "core/Carpeta.h"
 #include "core/Fechas.h"
 #include "core/Globales.h"
 #include "core/Reloj.h"
 #include "core/Transaccion.h"
 #include "core/clsBDD.h"
+#include "platform/files/Files.h"
 #include "reports/PaginaDeReporte.h"
 #include "reports/RenglonDeHoja.h"
 
@@ -25,11 +27,12 @@ QString FechaConDia(QDate dia) {
     return NombreDelDia(dia.dayOfWeek()) + ' ' + FechaLarga(dia);
 }
 
-// An employee number as a file's name within an address, where these characters would mean something else.
-QString EnDireccion(QString numero) {
+// The employee's photo from the program folder, as the employee dialog stores it or as it is spelled on disk:
+// a browser heeds the case. Within the number these characters would mean something else.
+QString DireccionDeFoto(QString numero) {
     for (const QChar especial : QStringView(u"%#?/\\"))
         numero.replace(especial, QUrl::toPercentEncoding(especial));
-    return EscapaHTML(numero);
+    return EscapaHTML(platform::addressOnDisk(CarpetaPrograma(), kCarpetaFotos + '/' + numero + ".jpg"));
 }
 
 class Hoja {
@@ -67,8 +70,8 @@ private:
             .Linea(EscapaHTML(gsSuperv.toUpper()) + ": <b>" + EscapaHTML(empleado.supervisor) + "</b><br>")
             .Linea(EscapaHTML(gsDepto.toUpper()) + ": <b>" + EscapaHTML(empleado.depto) + "</b><br>")
             .Linea("</td><td width='200' align='right'>")
-            .Linea("<img height='85' src='wroot/riduzevi/FOTOS/" + EnDireccion(empleado.numero) +
-                   ".JPG' border=1 alt='" + numero + "'>")
+            .Linea("<img height='85' src='" + DireccionDeFoto(empleado.numero) + "' border=1 alt='" + numero +
+                   "'>")
             .Linea("</td></tr></table>");
     }
 

@@ -75,6 +75,29 @@ TEST_F(Formato, ElNumeroSoloLlevaALaFotoDeEseNumero) {
     }
 }
 
+TEST_F(Formato, LasDireccionesNombranLosArchivosComoEstanEnElDisco) {
+    EscribeArchivo("wroot/riduzevi/fotos/104.jpg", "foto");
+    EscribeFormato(
+        "1\n<HEAD><STYLE>P{background:url( 'Logotipo.GIF' )}</STYLE>\n<BODY background=logotipo.gif>\n"
+        "[ANVERSO1]\n</BODY>\n",
+        "<IMG src=\"../WROOT/Riduzevi/FOTOS/[NUMEMP].JPG\"><IMG src='logotipo.gif?v=2'>"
+        "<A href=\"http://LOGOTIPO.gif\"><A href=#logotipo.gif>../fotos/[NUMEMP].JPG",
+        "");
+    // A photo that is not there yet keeps the name that the template gives it.
+    const std::pair<QString, QString> casos[]{{"104", "104.jpg"}, {"105", "105.JPG"}};
+    for (const auto& [numero, foto] : casos) {
+        EXPECT_EQ(LlenaCredenciales(LeeFormato("a.qtl"), {}, {{{"NUMEMP", numero}}}).Bytes(),
+                  QString("<HEAD><STYLE>P{background:url( 'LOGOTIPO.gif' )}</STYLE>\r\n"
+                          "<BODY background=LOGOTIPO.gif>\r\n"
+                          "<IMG src=\"../wroot/riduzevi/fotos/%1\"><IMG src='LOGOTIPO.gif?v=2'>"
+                          "<A href=\"http://LOGOTIPO.gif\"><A href=#logotipo.gif>../fotos/%2.JPG\r\n"
+                          "</BODY>\r\n\r\n")
+                      .arg(foto, numero)
+                      .toLatin1())
+            << numero;
+    }
+}
+
 class Credenciales : public ConAmbosMotores {
 protected:
     static QWidget& Forma() { return *AbreHija<frmCredencial>(); }

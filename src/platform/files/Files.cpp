@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace platform {
 namespace {
@@ -46,6 +48,45 @@ QString findPath(const QString& base, const QString& relative) {
         path += '/' + nameOnDisk(path, part);
     }
     return path;
+}
+
+QString addressOnDisk(const QString& folder, const QString& address) {
+    // A scheme (or a drive), an absolute path or a place within the page itself.
+    static const QRegularExpression notRelative(R"(^(?:[a-z][a-z0-9+.-]*:|[/\\#?]))",
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression query("[?#]");
+    if (notRelative.match(address).hasMatch()) return address;
+
+    const qsizetype end = address.indexOf(query);
+    const QString path = address.left(end);
+    QString place = QFileInfo(folder).absoluteFilePath();
+    // Past a part that is not a plain name there is no telling which folder is meant.
+    bool known = true;
+    const auto spelled = [&](const QString& part) {
+        const QString name = QUrl::fromPercentEncoding(part.toUtf8());
+        if (name == "..") {
+            place = QFileInfo(place).path();
+        } else if (!isPlainFileName(name)) {
+            known = name == "." || name.isEmpty();
+        } else {
+            const QString onDisk = nameOnDisk(place, name);
+            place += '/' + onDisk;
+            if (onDisk != name) return QString::fromLatin1(QUrl::toPercentEncoding(onDisk));
+        }
+        return part;
+    };
+
+    QString result;
+    for (qsizetype start = 0;;) {
+        qsizetype stop = start;
+        while (stop < path.size() && path[stop] != '/' && path[stop] != '\\') ++stop;
+        const QString part = path.sliced(start, stop - start);
+        result += known ? spelled(part) : part;
+        if (stop == path.size()) break;
+        result += path[stop];
+        start = stop + 1;
+    }
+    return result + address.sliced(path.size());
 }
 
 bool isPlainFileName(const QString& name) {

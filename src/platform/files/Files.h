@@ -18,6 +18,11 @@ public:
 // A part that is not there under its exact name costs a listing of its folder.
 QString findPath(const QString& base, const QString& relative);
 
+// A relative address, as a page in `folder` links a file, with each part that names an entry on disk under
+// another case spelled as that entry is, so that a browser finds it too. Parts that do not exist, and
+// addresses that are not relative, stay as given.
+QString addressOnDisk(const QString& folder, const QString& address);
+
 // Whether outside input can serve as a file name without leaving its folder.
 bool isPlainFileName(const QString& name);
 
