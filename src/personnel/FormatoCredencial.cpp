@@ -89,7 +89,8 @@ QString ConNumeroEnDirecciones(const QString& cara, const QString& numero) {
             QString hallada = direccion.captured();
             if (!direccion.captured(1).contains(marca)) return hallada;
             if (!sirve) return hallada.left(direccion.capturedStart(1) - direccion.capturedStart()) + vacia;
-            return hallada.replace(marca, enDireccion);
+            // The rest of the address is spelled already: only the photo's name is new.
+            return ConDireccionesEnDisco(hallada.replace(marca, enDireccion));
         });
     };
     return enCada(enCada(cara, Atributos(), "\"\""), Estilos(), ")");
@@ -98,8 +99,7 @@ QString ConNumeroEnDirecciones(const QString& cara, const QString& numero) {
 QString ConDatos(const QString& cara, const DatosDeCredencial& datos) {
     static const QRegularExpression marca(R"(\[([A-Z]+)\])");
     const auto numero = datos.find(kMarcaNumEmp);
-    const QString conDirecciones =
-        ConDireccionesEnDisco(numero == datos.end() ? cara : ConNumeroEnDirecciones(cara, *numero));
+    const QString conDirecciones = numero == datos.end() ? cara : ConNumeroEnDirecciones(cara, *numero);
     return platform::replaceMatches(conDirecciones, marca, [&](const QRegularExpressionMatch& hallada) {
         const auto dato = datos.find(hallada.captured(1));
         return dato == datos.end() ? hallada.captured() : EscapaHTML(*dato);
@@ -163,7 +163,8 @@ PaginaHTML LlenaCredenciales(const FormatoCredencial& formato, const std::vector
     FormatoCredencial propio = formato;
     propio.anverso = ConConstantes(formato.anverso, constantes);
     propio.reverso = ConConstantes(formato.reverso, constantes);
-    for (QString* marcado : {&propio.cabeza, &propio.cuerpo, &propio.cola}) {
+    for (QString* marcado :
+         {&propio.cabeza, &propio.cuerpo, &propio.cola, &propio.anverso, &propio.reverso}) {
         *marcado = ConDireccionesEnDisco(*marcado);
     }
 
