@@ -26,6 +26,8 @@ public:
 
     constexpr qint64 Diezmilesimas() const { return diezmilesimas_; }
     Moneda Redondeada(int decimales) const;
+    // What is paid: each amount a whole number of cents, as its cell shows it, so that sums add up.
+    Moneda EnCentavos() const { return Redondeada(2); }
     // The whole units, rounded down.
     qint64 Entero() const;
 

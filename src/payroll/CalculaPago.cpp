@@ -121,6 +121,10 @@ HorasDelPeriodo AnotaDias(RenglonPago& pago, const EmpleadoAPagar& empleado, con
             horas.deRetardo += AnotaRetardo(pago, empleado.reglas, resultado, trabajado >= jornada.tiempo);
         }
     }
+    // A day of leave is paid to the ten-thousandth; what the period's leave comes to, to the cent.
+    for (Moneda* importe : {&pago.porVacaciones, &pago.porIncapacidad, &pago.porPermisos}) {
+        *importe = importe->EnCentavos();
+    }
     return horas;
 }
 
@@ -139,9 +143,9 @@ void PagaHoras(RenglonPago& pago, const ReglasDePago& reglas, const HorasDelPeri
     pago.horasExtraGravables = DecimalAHora(gravables);
     pago.horasDeRetardo = DecimalAHora(horas.deRetardo);
 
-    pago.extraExento = pago.porHora * reglas.factorExento * exentas;
-    pago.extraGravable = pago.porHora * reglas.factorGravable * gravables;
-    pago.porHorasChecadas = pago.porHora * normales;
+    pago.extraExento = (pago.porHora * reglas.factorExento * exentas).EnCentavos();
+    pago.extraGravable = (pago.porHora * reglas.factorGravable * gravables).EnCentavos();
+    pago.porHorasChecadas = (pago.porHora * normales).EnCentavos();
 }
 
 void SacaElNeto(RenglonPago& pago, std::span<const CuotaAbierta> cuotas) {

@@ -8,8 +8,9 @@ Moneda BaseDeCuotas::Porcentaje(Moneda porciento) const {
 
 Moneda CuotaAbierta::Importe(BaseDeCuotas base) const {
     if (!tipo) return {};
-    if (EsPorcentaje()) return base.Porcentaje(total);
-    return std::min(porPago, total - aplicado);
+    // In cents, as the receipt shows it: the closing charges no more and no less than that.
+    if (EsPorcentaje()) return base.Porcentaje(total).EnCentavos();
+    return std::min(porPago, total - aplicado).EnCentavos();
 }
 
 Moneda SumaCuotas(std::span<const CuotaAbierta> cuotas, TipoAD::Clase clase, BaseDeCuotas base) {

@@ -31,7 +31,7 @@ struct CuotaAbierta {
     bool Es(TipoAD::Clase clase) const { return tipo && tipo->clase == clase; }
     bool EsPorcentaje() const { return tipo && tipo->base == TipoAD::kPorcentaje; }
 
-    // What it pays or charges in a period.
+    // What it pays or charges in a period, in whole cents.
     Moneda Importe(BaseDeCuotas base) const;
 
     bool operator==(const CuotaAbierta&) const = default;

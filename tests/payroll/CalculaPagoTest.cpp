@@ -67,7 +67,7 @@ TEST_F(Pago, UnPorcentajeParteDeLaCentesimaDelBruto) {
     empleado.reglas = {.automatico = false, .porHora = Moneda::DeDiezmilesimas(100'4505)};
     Marca(6, {800, 900});
     Da("AP", 10);
-    // 10.04505 is a tie, which multiplying first would take up to 10.0451 and so to 10.05.
+    // The gross is paid as 100.45, and 10 % of that, 10.045, is a tie that goes to 10.04.
     EXPECT_EQ(Celdas(29, 29), "10.04");
 }
 
@@ -118,10 +118,11 @@ TEST_F(Pago, UnPermisoSeRedondeaUnaVezAlPar) {
 }
 
 TEST(CuotaAbierta, UnPorcentajeSeRedondeaUnaVezAlPar) {
-    // The calculation, the receipts and the closing all take a percentage this way.
+    // The calculation, the receipts and the closing all take a percentage this way, and pay it in cents as
+    // the receipt shows it: 10.32505 is 10.3250, which is 10.32.
     const CuotaAbierta bono{.tipo = TipoAD::Lee("AP"), .total = Moneda(10)};
     const std::pair<const char*, const char*> casos[]{
-        {"103.2505", "10.325"}, {"100.0015", "10.0002"}, {"100.4505", "10.045"}, {"-100.0015", "-10.0002"}};
+        {"103.2505", "10.32"}, {"100.0015", "10"}, {"100.4505", "10.04"}, {"-100.0015", "-10"}};
     for (const auto& [bruto, importe] : casos) {
         EXPECT_EQ(bono.Importe({TextoAMoneda(bruto)}).Texto(), importe) << bruto;
     }
@@ -141,8 +142,9 @@ TEST_F(Pago, UnaSemanaConDeTodo) {
     EXPECT_EQ(Dias(), "5 3 1 0 0 1 2 1");
     EXPECT_EQ(Horas(), "45:00 27:00 25:50 0:00 0:00 1:10");
     EXPECT_EQ(Celdas(17, 20), "1,000.00 200.0000 22.2222 Auto");
-    // 22.2222 x 25.8334 is 574.07498, kept as 574.0750. With 199.9998 of vacation the gross is 774.0748.
-    EXPECT_EQ(Importes(), "0.00 0.00 574.08 200.00 0.00 0.00 774.07 774.07 77.41 50.00 801.48");
+    // 22.2222 x 25.8334 is 574.07498, kept as 574.0750 and paid as 574.08; 199.9998 of vacation is paid as
+    // 200.00. The gross is what those add up to.
+    EXPECT_EQ(Importes(), "0.00 0.00 574.08 200.00 0.00 0.00 774.08 774.08 77.41 50.00 801.49");
 }
 
 TEST_F(Pago, ElTurnoDeNocheCuentaEnElDiaEnQueEmpieza) {

@@ -20,7 +20,7 @@ namespace {
 const QString kClave = "S150706150712";
 const QString kRecibos = "recibos/R" + kClave + ".HTM";
 const QString kDatos = "recibos/D" + kClave + ".csv";
-const QStringList kCuotasCobradas{"PUN 1 77.408 0", "PRE 3 250 0", "PRE 1 350 0", "0000 0 0 150"};
+const QStringList kCuotasCobradas{"PUN 1 77.41 0", "PRE 3 250 0", "PRE 1 350 0", "0000 0 0 150"};
 
 // A calculation with its receipts, ready to be closed.
 struct Corte {
@@ -106,8 +106,7 @@ TEST_P(Cierre, CobraArchivaYPasaElAdeudoAlSiguientePeriodo) {
     EXPECT_EQ(segundo.nomina.renglones[1].neto, Moneda(50));
     EXPECT_EQ(segundo.recibos.recibos[1].Neto(), Moneda(50));
     segundo.Cierra();
-    EXPECT_THAT(AvanceDeCuotas(),
-                ElementsAre("PUN 2 77.408 0", "PRE 3 250 0", "PRE 1 350 0", "0000 1 150 0"));
+    EXPECT_THAT(AvanceDeCuotas(), ElementsAre("PUN 2 77.41 0", "PRE 3 250 0", "PRE 1 350 0", "0000 1 150 0"));
 }
 
 TEST_P(Cierre, UnPeriodoAnteriorCobraLasCuotasPeroNoRetrocedeElUltimoPago) {
@@ -133,7 +132,7 @@ TEST_P(Cierre, CadaEmpleadoPagaSoloLoSuyoYUnaVez) {
     EXPECT_EQ(corte.recibos.recibos[1].ficha.rfc, "");
     corte.Cierra();
     EXPECT_THAT(UltimosPagos(), ElementsAre("2015-07-12", "NULL", "2015-07-12"));
-    EXPECT_THAT(AvanceDeCuotas(), ElementsAre("PUN 1 77.408 0", "PRE 3 250 0", "PRE 0 0 350", "RARO 1 0 90",
+    EXPECT_THAT(AvanceDeCuotas(), ElementsAre("PUN 1 77.41 0", "PRE 3 250 0", "PRE 0 0 350", "RARO 1 0 90",
                                               "SINTIPO 0 0 90", "PRE 1 30 60"));
 }
 

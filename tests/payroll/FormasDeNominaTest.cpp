@@ -97,7 +97,7 @@ TEST_P(FormasDeNomina, CalculaExportaEImprime) {
     EXPECT_EQ(
         Renglones(calculo, "sprRep").last(),
         "3|T O T A L E S|15|10|1|0|0|5|2|1|125:00|75:00|85:20|9:00|2:30|1:10|3,000.00|600.0000|72.2222||"
-        "450.00|187.50|1,774.08|200.00|0.00|0.00|2,424.07|2,161.57|77.41|400.00|2,438.98");
+        "450.00|187.50|1,774.08|200.00|0.00|0.00|2,424.08|2,161.58|77.41|400.00|2,438.99");
 
     guion.Archivo(Ruta("sueldos.CSV")).Atencion("Los datos se han guardado en el archivo.");
     Pulsa(calculo, "cmdExportar");
@@ -111,7 +111,7 @@ TEST_P(FormasDeNomina, CalculaExportaEImprime) {
     ASSERT_EQ(impresora.trabajos.size(), 1u);
     EXPECT_EQ(impresora.trabajos[0].nombre, "Reporte de sueldos.");
     const QString ultima = impresora.trabajos[0].paginas.last();
-    for (const char* texto : {"Peña & Hijos Reporte de Sueldos Pagina #", "O'Neil Zoe", "2,438.98"}) {
+    for (const char* texto : {"Peña & Hijos Reporte de Sueldos Pagina #", "O'Neil Zoe", "2,438.99"}) {
         EXPECT_TRUE(ultima.contains(texto)) << ultima;
     }
 }

@@ -11,7 +11,7 @@ TEST_P(CargaDeNomina, AlcanzaLosDiasSinPagarAnterioresAlPeriodo) {
     Sql("UPDATE PERSONAL SET dUltPago = ? WHERE idPersonal = ?", {QDate(2015, 7, 5), ana});
     const Nomina nomina = Calcula(13);
     EXPECT_EQ(nomina.renglones[0].diasProgramados, 10);
-    EXPECT_EQ(nomina.renglones[0].neto.Texto(), "801.48");
+    EXPECT_EQ(nomina.renglones[0].neto.Texto(), "801.49");
     EXPECT_EQ(nomina.renglones[2].neto, Moneda());
 }
 

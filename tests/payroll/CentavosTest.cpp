@@ -1,0 +1,235 @@
+#include <QRegularExpression>
+
+#include "core/ArchivoCSV.h"
+#include "core/Transaccion.h"
+#include "payroll/Cierre.h"
+#include "payroll/ColumnasDePago.h"
+#include "support/Datos.h"
+#include "support/Instalacion.h"
+
+// People are paid from the receipt and sign the pay grid, so the two must agree to the cent, and so must the
+// archive and what the closing charges. This company's rates, hours, leave and instalments all fall between
+// the cents.
+
+namespace {
+
+const PeriodoDePago kJulio{QDate(2015, 7, 1), QDate(2015, 7, 31), FormaPago::kMensual};
+constexpr int kEmpleados = 48;
+// Grid columns, counted from 1.
+enum { kExtraExento = 21, kExtraGravable, kPorHoras, kVacaciones, kIncapacidad, kPermisos };
+enum { kBrutoExento = 27, kBrutoGravado, kBonos, kDescuentos, kNeto };
+
+Moneda Cantidad(const QString& texto) {
+    const auto cantidad = LeeMoneda(texto);
+    if (!cantidad) throw std::runtime_error("not an amount: " + texto.toStdString());
+    return *cantidad;
+}
+
+// What the grid shows in that column.
+Moneda Celda(const RenglonPago& renglon, int columna) {
+    return Cantidad(CeldaDePago(renglon, columna - 1));
+}
+
+QString HHMM(int minutos) {
+    return QString::number(minutos / 60 * 100 + minutos % 60);
+}
+
+// The figures of one printed receipt.
+struct Impreso {
+    QMap<QString, Moneda> cuotas;  // by key
+    Moneda percepciones;           // the lines, added up here
+    Moneda deducciones;
+    Moneda totalDePercepciones;  // as printed
+    Moneda totalDeDeducciones;
+    Moneda neto;
+};
+
+QMap<QString, Impreso> LeeRecibos(const QByteArray& pagina) {
+    static const QRegularExpression celda("^<td(?: [^>]*)?>(?:<b>)?([^<]*)(?:</b>)?</td>$");
+    const QStringList lineas = QString::fromLatin1(pagina).split("\r\n");
+    QMap<QString, Impreso> recibos;
+    Impreso* recibo = nullptr;
+    bool deducciones = false;
+    const auto valor = [&](qsizetype i) { return celda.match(lineas.value(i)).captured(1); };
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const QString& linea = lineas[i];
+        if (linea.contains("Num. Empleado:")) {
+            recibo = &recibos[valor(i + 1)];
+        } else if (!recibo) {
+            continue;
+        } else if (linea.contains("P E R C E P C I O N E S")) {
+            deducciones = false;
+        } else if (linea == "</td><td>&nbsp;</td><td valign='top'>") {
+            deducciones = true;
+        } else if (linea.contains("Total de percepciones:")) {
+            recibo->totalDePercepciones = Cantidad(valor(i + 1));
+        } else if (linea.contains("Total de deducciones:")) {
+            recibo->totalDeDeducciones = Cantidad(valor(i + 1));
+        } else if (linea.contains("Neto a pagar:")) {
+            recibo->neto = Cantidad(valor(i + 1));
+        } else if (linea.startsWith("<td>") && lineas.value(i + 2).startsWith("<td align='right'>")) {
+            // A line of perceptions or deductions: key, name and amount.
+            const Moneda importe = Cantidad(valor(i + 2));
+            (deducciones ? recibo->deducciones : recibo->percepciones) += importe;
+            if (valor(i) != "&nbsp;") recibo->cuotas[valor(i)] = importe;
+            i += 2;
+        }
+    }
+    return recibos;
+}
+
+// What each instalment has had applied and has left, by employee number and key.
+QMap<QString, std::pair<Moneda, Moneda>> Cuotas() {
+    QMap<QString, std::pair<Moneda, Moneda>> cuotas;
+    clsBDD(gsConexion)
+        .Recorre(
+            "SELECT P.cNumEmp, D.cCveAD, D.rDescontado, D.rPorDescontar FROM DETABONODESC D JOIN PERSONAL P "
+            "ON P.idPersonal = D.idPersonal",
+            {}, [&](const Fila& fila) {
+                cuotas[fila[0].Texto() + ' ' + fila[1].Texto()] = {fila[2].Importe(), fila[3].Importe()};
+            });
+    return cuotas;
+}
+
+class Centavos : public ConAmbosMotores {
+protected:
+    void SetUp() override {
+        ConAmbosMotores::SetUp();
+        if (IsSkipped()) return;
+        FijaReloj(QDateTime(QDate(2015, 8, 3), QTime(9, 0)));
+        gsEmpresa = "Centavos";
+        clsBDD bdd(gsConexion);
+        Transaccion alta(bdd);
+        const char* sueldos[]{"9876.54", "12345.67", "15432.10", "7777.77", "20500.05", "11111.11"};
+        for (int i = 0; i < 6; ++i) {
+            bdd.Inserta("SUELDOS", {{"cCveSueldo", QString("C%1").arg(i)},
+                                    {"cFormaPago", "M"},
+                                    {"rSueldo", sueldos[i]},
+                                    {"iHoraExtraLim", 1},
+                                    {"iHoraExtraMin", 3},
+                                    {"rPorcExc", "2"},
+                                    {"rPorcGrab", "3"},
+                                    {"iMinRet", 15},
+                                    {"iMinFalta", 45},
+                                    {"cTipoCalc", "A"}});
+        }
+        bdd.Escribe(
+            "INSERT INTO ABONODESC VALUES ('PUN', 'Puntualidad', 'AP'), ('VAL', 'Vales', 'AE'), "
+            "('CAJ', 'Caja de ahorro', 'DP'), ('PRE', 'Préstamo', 'DE')");
+        alta.Confirma();
+
+        const char* permisos[][3]{{"V", "13", "100"}, {"I", "20", "62.5"}, {"P", "27", "33.33"}};
+        const char* porcentajes[]{"7.5", "3.33", "12.125", "2.5", "4.75"};
+        for (int i = 0; i < kEmpleados; ++i) {
+            const QString numero = QString::number(1001 + i);
+            const int id =
+                AltaEmpleado(numero, "Empleado", numero, {{"cCveSueldo", QString("C%1").arg(i % 6)}});
+            ids.push_back(id);
+            const auto* permiso = i % 4 ? permisos[i % 4 - 1] : nullptr;
+            const QDate primero(2015, 7, permiso ? QString(permiso[1]).toInt() : 0);
+            if (permiso) {
+                Sql("INSERT INTO FALTOPOR (idPersonal, cTipoFalta, dInicio, dFin, rPorcSueldo) VALUES (?, ?, "
+                    "?, ?, "
+                    "?)",
+                    {id, permiso[0], primero, primero.addDays(1 + i % 3), permiso[2]});
+            }
+            clsBDD registros(gsConexion);
+            Transaccion checadas(registros);
+            for (QDate dia = kJulio.inicio; dia <= kJulio.fin; dia = dia.addDays(1)) {
+                if (dia.dayOfWeek() > 5 || (permiso && dia >= primero && dia <= primero.addDays(1 + i % 3))) {
+                    continue;
+                }
+                const int entrada = 8 * 60 + (i * 7 + dia.day() * 3) % 23;
+                const int salida = 18 * 60 - 10 + (i * 11 + dia.day() * 5) % 53;
+                for (const QString& hora : {HHMM(entrada), QString("1400"), QString("1500"), HHMM(salida)}) {
+                    registros.Inserta("REGISTRO", {{"cNumEmp", numero}, {"dReg", dia}, {"iHora", hora}});
+                }
+            }
+            checadas.Confirma();
+
+            if (i % 3 == 0) Asigna(id, "PUN", porcentajes[i % 5], "0", 4);
+            if (i % 5 == 0) Asigna(id, "VAL", "1000", "250", 4, "876.5432");
+            if (i % 2 == 0) Asigna(id, "CAJ", porcentajes[(i / 2) % 5], "0", 12);
+            if (i % 4 == 0) Asigna(id, "PRE", "3000", "450.5", 7);
+        }
+        // One who owes more than he earns.
+        Asigna(ids[7], "PRE", "50000", "40000", 2);
+    }
+
+    static void Asigna(int id, const char* clave, const char* total, const char* porPago, int pagos,
+                       const char* aplicado = "0") {
+        const bool porcentaje = QString(porPago) == "0";
+        Sql("INSERT INTO DETABONODESC (idPersonal, cCveAD, rTotalDescuento, rAdescontar, rNumPagos, "
+            "rPagoActual, rDescontado, rPorDescontar) VALUES (?, ?, ?, ?, ?, 0, ?, ?)",
+            {id, clave, total, porPago, pagos, aplicado,
+             porcentaje ? Moneda() : TextoAMoneda(total) - TextoAMoneda(aplicado)});
+    }
+
+    std::vector<int> ids;
+};
+EN_AMBOS_MOTORES(Centavos);
+
+TEST_P(Centavos, ReciboRejillaArchivoYCierreCuadranAlCentavo) {
+    const Nomina nomina = CalculaNomina(kJulio, ids);
+    const Recibos recibos = GeneraRecibos(nomina, {kJulio.inicio, kJulio.fin, 3});
+    const auto antes = Cuotas();
+    CierraPeriodo(nomina, recibos);
+
+    const QString clave = kJulio.ClaveCorte();
+    const auto impresos = LeeRecibos(LeeArchivo("recibos/R" + clave + ".HTM"));
+    QMap<QString, QStringList> archivados;
+    for (const QStringList& campos : LeeCSV(LeeArchivo("recibos/D" + clave + ".csv"))) {
+        if (campos.size() > kColumnasDePago) archivados.insert(campos[0], campos);
+    }
+    const auto despues = Cuotas();
+    ASSERT_EQ(impresos.size(), kEmpleados);
+    ASSERT_EQ(impresos.value("1001").cuotas.size(), 4);
+
+    int endeudados = 0;
+    for (const RenglonPago& pago : nomina.renglones) {
+        const std::string quien = pago.numero.toStdString();
+        const auto columna = [&](int numero) { return Celda(pago, numero); };
+        // The row adds up as it is shown.
+        const Moneda exento = columna(kPorHoras) + columna(kVacaciones) + columna(kIncapacidad) +
+                              columna(kPermisos) + columna(kExtraExento);
+        EXPECT_EQ(columna(kBrutoExento), exento) << quien;
+        EXPECT_EQ(columna(kBrutoGravado), exento + columna(kExtraGravable) - columna(kExtraExento)) << quien;
+        const Moneda neto = exento + columna(kExtraGravable) + columna(kBonos) - columna(kDescuentos);
+        EXPECT_EQ(columna(kNeto), std::max(neto, Moneda())) << quien;
+
+        // So does the receipt, which pays what the grid and the archive say.
+        const Impreso& recibo = impresos.value(pago.numero);
+        EXPECT_EQ(recibo.totalDePercepciones, recibo.percepciones) << quien;
+        EXPECT_EQ(recibo.totalDeDeducciones, recibo.deducciones) << quien;
+        EXPECT_EQ(recibo.neto, recibo.percepciones - recibo.deducciones) << quien;
+        if (recibo.neto < Moneda()) {
+            ++endeudados;
+            EXPECT_EQ(columna(kNeto), Moneda()) << quien;
+            EXPECT_EQ(despues.value(pago.numero + " 0000").second, -recibo.neto) << quien;
+        } else {
+            EXPECT_EQ(recibo.neto, columna(kNeto)) << quien;
+        }
+        EXPECT_EQ(Cantidad(archivados.value(pago.numero).value(kNeto - 1)), columna(kNeto)) << quien;
+
+        // Each instalment advanced by what its line shows, and by nothing where there is no line.
+        for (const QString clave : {"PUN", "VAL", "CAJ", "PRE"}) {
+            const QString cuota = pago.numero + ' ' + clave;
+            if (!antes.contains(cuota)) continue;
+            const Moneda cobrado = recibo.cuotas.value(clave);
+            EXPECT_EQ(despues[cuota].first - antes[cuota].first, cobrado) << cuota.toStdString();
+            const Moneda restado = antes[cuota].second - despues[cuota].second;
+            EXPECT_EQ(restado, clave == "PUN" || clave == "CAJ" ? Moneda() : cobrado) << cuota.toStdString();
+        }
+    }
+    EXPECT_EQ(endeudados, 1);
+
+    // The totals row adds up the rows as they are shown.
+    for (int columna = 17; columna <= kNeto; ++columna) {
+        if (columna == 20) continue;
+        Moneda suma;
+        for (const RenglonPago& pago : nomina.renglones) suma += Celda(pago, columna);
+        EXPECT_EQ(Celda(nomina.totales, columna), suma) << "column " << columna;
+    }
+}
+
+}  // namespace
