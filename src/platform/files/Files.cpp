@@ -162,7 +162,9 @@ QByteArray readFile(const QString& path) {
 
 void makeFolder(const QString& path) {
     if (!makeFolders(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))) {
-        throw FileError(QString("No se logró crear la carpeta %1.").arg(path));
+        // Also when the folder is there, but out of this account's reach.
+        const int error = errno;
+        throw FileError(QString("No se logró crear la carpeta %1 (%2).").arg(path, qt_error_string(error)));
     }
 }
 
