@@ -17,7 +17,7 @@ public:
 
     const QByteArray& Bytes() const { return bytes_; }
     // Replaces the file all at once; throws when it cannot.
-    void Guarda(const QString& ruta, platform::FileAccess acceso = platform::FileAccess::OwnerOnly) const;
+    void Guarda(const QString& ruta, platform::FileAccess acceso = platform::FileAccess::Private) const;
 
 private:
     QByteArray bytes_;

@@ -1,6 +1,8 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
@@ -158,6 +160,22 @@ TEST_P(CarpetaDeSoloLectura, NoSeCierraUnPeriodoQueNoSePuedeArchivar) {
     fabrica->Verifica();
     EXPECT_EQ(fabrica->Cierra(oficina), "ok");
     fabrica->Verifica();
+}
+
+using CarpetaFueraDeAlcance = ConCarpeta;
+
+// As when RAZOZU_DIR names another account's program folder: it is there, but this account cannot enter it.
+TEST_F(CarpetaFueraDeAlcance, SeDiceQueNoSeLograCrearlaYPorQue) {
+    const QByteArray ajena = QFile::encodeName(carpeta_.filePath("ajena"));
+    qputenv("RAZOZU_DIR", ajena + "/razozu");
+    ASSERT_TRUE(QDir().mkpath(CarpetaPrograma()));
+    EstacionSinPrivilegios estacion;
+    ASSERT_EQ(::chmod(ajena.constData(), 0), 0);
+    const auto devuelve = qScopeGuard([&] { ::chmod(ajena.constData(), 0700); });
+    EXPECT_THAT(
+        estacion.Haz("arranca").toStdString(),
+        HasSubstr(
+            ("No se logró crear la carpeta " + CarpetaPrograma() + " (Permiso denegado).").toStdString()));
 }
 
 using BitacoraDeSoloLectura = ConInstalacion;

@@ -40,11 +40,8 @@ DataSource DataSource::find(const QString& registry, const QString& connectionSt
 void DataSource::registerFile(const QString& registry, const QString& name, const QString& description,
                               const QString& file) {
     makeFolder(QFileInfo(registry).path());
-    // Another process may be creating it at this very moment; NewOnly never truncates its work.
-    QFile database(file);
-    if (!database.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) && !QFileInfo::exists(file)) {
-        throw FileError(QString("No se logró crear el archivo %1 (%2).").arg(file, database.errorString()));
-    }
+    // SQLite gives its journals the database's permissions.
+    makeFile(file);
     IniFile(registry).writeSection(name,
                                    {{"Description", description}, {"Driver", "QSQLITE"}, {"Database", file}});
 }

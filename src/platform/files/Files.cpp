@@ -1,6 +1,7 @@
 #include "platform/files/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -31,13 +32,69 @@ void syncFolder(const QString& path) {
     ::close(folder);
 }
 
-// From the top down, since each is made the owner's alone as it is made.
+// How private an entry made in `folder` is kept.
+class Keeping {
+public:
+    explicit Keeping(const QString& folder) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(folder).constData(), &status) != 0) return;
+        group_ = status.st_gid;
+        shared_ = (status.st_mode & S_IRWXG) == S_IRWXG && isMember(group_);
+        // Then the new entry has the folder's group from the start.
+        inherited_ = (status.st_mode & S_ISGID) || group_ == ::getegid();
+    }
+
+    // To make the entry with: until it has the group, the group gets nothing.
+    mode_t creationMode(bool isFolder) const { return mode(isFolder, shared_ && inherited_); }
+
+    // Gives what was just made its permissions. A share that keeps no permissions of its own may refuse
+    // them, and there the share decides who reads the file: that is no reason to lose it.
+    void keep(int entry, bool isFolder) const {
+        struct stat status {};
+        const bool shared = shared_ && ::fstat(entry, &status) == 0 &&
+                            (status.st_gid == group_ || ::fchown(entry, -1, group_) == 0);
+        // Not through QFile: it would clear the set-group-id bit of a folder.
+        ::fchmod(entry, mode(isFolder, shared));
+    }
+
+private:
+    static bool isMember(gid_t group) {
+        if (group == ::getegid()) return true;
+        std::vector<gid_t> groups(std::max(::getgroups(0, nullptr), 0));
+        groups.resize(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0));
+        return std::ranges::find(groups, group) != groups.end();
+    }
+
+    static mode_t mode(bool isFolder, bool shared) {
+        if (isFolder) return shared ? S_ISGID | S_IRWXU | S_IRWXG : S_IRWXU;
+        return shared ? S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP : S_IRUSR | S_IWUSR;
+    }
+
+    bool shared_ = false;
+    gid_t group_ = 0;
+    bool inherited_ = false;
+};
+
+// From the top down, since each is kept as the folder that it is made in says.
 bool makeFolders(const QString& path) {
     if (QFileInfo(path).isDir()) return true;
     const QString parent = QFileInfo(path).path();
     if (parent != path && !makeFolders(parent)) return false;
-    // Another process may be making the same folder at this very moment.
-    return QDir().mkdir(path, kOwnerOnly | QFile::ExeOwner) || QFileInfo(path).isDir();
+    const Keeping keeping(parent);
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), keeping.creationMode(true)) != 0) {
+        // Another process may be making the same folder at this very moment.
+        const int error = errno;
+        if (QFileInfo(path).isDir()) return true;
+        errno = error;
+        return false;
+    }
+    const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        keeping.keep(folder, true);
+        ::close(folder);
+    }
+    return true;
 }
 
 }  // namespace
@@ -105,17 +162,32 @@ QByteArray readFile(const QString& path) {
 
 void makeFolder(const QString& path) {
     if (!makeFolders(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))) {
-        throw FileError(QString("No se logró crear la carpeta %1.").arg(path));
+        // Also when the folder is there, but out of this account's reach.
+        const int error = errno;
+        throw FileError(QString("No se logró crear la carpeta %1 (%2).").arg(path, qt_error_string(error)));
     }
+}
+
+void makeFile(const QString& path) {
+    const Keeping keeping(QFileInfo(path).path());
+    // Another process may be creating it at this very moment; O_EXCL never truncates its work.
+    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                            keeping.creationMode(false));
+    if (file < 0) {
+        const int error = errno;
+        if (QFileInfo::exists(path)) return;
+        throw FileError(QString("No se logró crear el archivo %1 (%2).").arg(path, qt_error_string(error)));
+    }
+    keeping.keep(file, false);
+    ::close(file);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes, FileAccess access) {
     QSaveFile file(path);
     const bool opened = file.open(QIODevice::WriteOnly);
     // Before the first byte. The new file starts with the permissions of the one that it replaces, or else
-    // with those of the umask; ours go over either. A share that keeps no permissions of its own may refuse
-    // them, and there the share decides who reads the file: that is no reason to lose it.
-    if (opened && access == FileAccess::OwnerOnly) file.setPermissions(kOwnerOnly);
+    // with those of the umask; ours go over either.
+    if (opened && access == FileAccess::Private) Keeping(QFileInfo(path).path()).keep(file.handle(), false);
     // commit() overlooks a failure of its own last flush, so flush first.
     if (!opened || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         throw FileError(QString("No se logró escribir el archivo %1 (%2).").arg(path, file.errorString()));

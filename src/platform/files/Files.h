@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileDevice>
 #include <QString>
 #include <stdexcept>
 
@@ -27,16 +26,21 @@ QString addressOnDisk(const QString& folder, const QString& address);
 bool isPlainFileName(const QString& name);
 
 // Who may read a file once it is written. The program folder holds everybody's pay and personal data, so
-// what the program keeps there is its owner's alone, as the databases are. A file that the user names in a
-// save dialog is theirs to share: it gets the permissions that any program would give it.
-enum class FileAccess { OwnerOnly, Usual };
-inline constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// what the program keeps there is private, as the databases are: its owner's alone, unless the folder that
+// it is made in grants its group read, write and search, and the account is of that group. Such a folder
+// serves every account of the group, as the workstations of an office share one, and what is made there is
+// the group's too: files 0660, and folders 2770, so that they pass the group on. Nobody else ever gets a
+// permission, whatever the umask. A file that the user names in a save dialog is theirs to share: it gets
+// the permissions that any program would give it.
+enum class FileAccess { Private, Usual };
 
 // These throw FileError.
 QByteArray readFile(const QString& path);
-// The folders that are missing are made the owner's alone; those that exist keep their permissions.
+// The folders that are missing are made private; those that exist keep their permissions.
 void makeFolder(const QString& path);
+// Creates the file empty and private, unless it is there already.
+void makeFile(const QString& path);
 // Replaces the file durably and all at once: a failure leaves the earlier one whole.
-void writeFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::OwnerOnly);
+void writeFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Private);
 
 }  // namespace platform
