@@ -4,6 +4,7 @@
 #include <QDirIterator>
 
 #include "payroll/PeriodoDePago.h"
+#include "platform/files/Files.h"
 #include "system/Escrituras.h"
 #include "system/Estacion.h"
 
@@ -82,6 +83,37 @@ TEST_F(CarpetaDeGrupo, LoQueElProgramaHaceEnEllaEsDelGrupoYDeNadieMas) {
         ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &estado), 0);
         EXPECT_EQ(estado.st_gid, kGrupo) << ruta.toStdString();
         EXPECT_EQ(Modo(ruta), todo.fileInfo().isDir() ? "2770" : "660") << ruta.toStdString();
+    }
+}
+
+// What the folder grants its group decides, not who makes the entry: here root, who is not of the group.
+TEST_F(CarpetaDeGrupo, ElModoDeLaCarpetaDecideAunSinSerDelGrupo) {
+    struct Caso {
+        mode_t carpeta;
+        QString archivo, subcarpeta;
+    };
+    const Caso casos[]{
+        {02770, "660", "2770"}, {0770, "660", "2770"}, {0750, "600", "700"}, {0700, "600", "700"}};
+    for (const Caso& caso : casos) {
+        const QString carpeta = Ruta(QString::number(caso.carpeta, 8));
+        const QByteArray nombre = QFile::encodeName(carpeta);
+        ASSERT_TRUE(QDir().mkdir(carpeta));
+        ASSERT_EQ(::chown(nombre.constData(), 0, kGrupo), 0);
+        ASSERT_EQ(::chmod(nombre.constData(), caso.carpeta), 0);
+        platform::makeFolder(carpeta + "/fotos/nuevas");
+        platform::writeFile(carpeta + "/pagina.htm", "<html>");
+        platform::makeFile(carpeta + "/base.db");
+
+        const bool delGrupo = caso.archivo == "660";
+        for (const QString entrada : {"pagina.htm", "base.db", "fotos", "fotos/nuevas"}) {
+            const QString ruta = carpeta + '/' + entrada;
+            const std::string donde =
+                "in a folder " + Modo(carpeta).toStdString() + ": " + entrada.toStdString();
+            EXPECT_EQ(Modo(ruta), QFileInfo(ruta).isDir() ? caso.subcarpeta : caso.archivo) << donde;
+            struct stat estado {};
+            ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &estado), 0);
+            EXPECT_EQ(estado.st_gid == kGrupo, delGrupo || caso.carpeta & S_ISGID) << donde;
+        }
     }
 }
 

@@ -39,7 +39,7 @@ public:
         struct stat status {};
         if (::stat(QFile::encodeName(folder).constData(), &status) != 0) return;
         group_ = status.st_gid;
-        shared_ = (status.st_mode & S_IRWXG) == S_IRWXG && isMember(group_);
+        shared_ = (status.st_mode & S_IRWXG) == S_IRWXG;
         // Then the new entry has the folder's group from the start.
         inherited_ = (status.st_mode & S_ISGID) || group_ == ::getegid();
     }
@@ -58,13 +58,6 @@ public:
     }
 
 private:
-    static bool isMember(gid_t group) {
-        if (group == ::getegid()) return true;
-        std::vector<gid_t> groups(std::max(::getgroups(0, nullptr), 0));
-        groups.resize(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0));
-        return std::ranges::find(groups, group) != groups.end();
-    }
-
     static mode_t mode(bool isFolder, bool shared) {
         if (isFolder) return shared ? S_ISGID | S_IRWXU | S_IRWXG : S_IRWXU;
         return shared ? S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP : S_IRUSR | S_IWUSR;

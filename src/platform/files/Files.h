@@ -27,11 +27,11 @@ bool isPlainFileName(const QString& name);
 
 // Who may read a file once it is written. The program folder holds everybody's pay and personal data, so
 // what the program keeps there is private, as the databases are: its owner's alone, unless the folder that
-// it is made in grants its group read, write and search, and the account is of that group. Such a folder
-// serves every account of the group, as the workstations of an office share one, and what is made there is
-// the group's too: files 0660, and folders 2770, so that they pass the group on. Nobody else ever gets a
-// permission, whatever the umask. A file that the user names in a save dialog is theirs to share: it gets
-// the permissions that any program would give it.
+// it is made in grants its group read, write and search. Such a folder serves every account of the group,
+// as the workstations of an office share one, and what is made there is the group's too: files 0660, and
+// folders 2770, so that they pass the group on. Where the entry cannot be given that group, it stays its
+// owner's alone. Nobody else ever gets a permission, whatever the umask. A file that the user names in a save
+// dialog is theirs to share: it gets the permissions that any program would give it.
 enum class FileAccess { Private, Usual };
 
 // These throw FileError.
