@@ -125,18 +125,19 @@ protected:
             const int id =
                 AltaEmpleado(numero, "Empleado", numero, {{"cCveSueldo", QString("C%1").arg(i % 6)}});
             ids.push_back(id);
+            // Two to four days of leave, on which nobody registers.
             const auto* permiso = i % 4 ? permisos[i % 4 - 1] : nullptr;
-            const QDate primero(2015, 7, permiso ? QString(permiso[1]).toInt() : 0);
+            const QDate primero = permiso ? QDate(2015, 7, QString(permiso[1]).toInt()) : QDate();
+            const QDate ultimo = permiso ? primero.addDays(1 + i % 3) : QDate();
             if (permiso) {
-                Sql("INSERT INTO FALTOPOR (idPersonal, cTipoFalta, dInicio, dFin, rPorcSueldo) VALUES (?, ?, "
-                    "?, ?, "
-                    "?)",
-                    {id, permiso[0], primero, primero.addDays(1 + i % 3), permiso[2]});
+                Sql("INSERT INTO FALTOPOR (idPersonal, cTipoFalta, dInicio, dFin, rPorcSueldo) "
+                    "VALUES (?, ?, ?, ?, ?)",
+                    {id, permiso[0], primero, ultimo, permiso[2]});
             }
             clsBDD registros(gsConexion);
             Transaccion checadas(registros);
             for (QDate dia = kJulio.inicio; dia <= kJulio.fin; dia = dia.addDays(1)) {
-                if (dia.dayOfWeek() > 5 || (permiso && dia >= primero && dia <= primero.addDays(1 + i % 3))) {
+                if (dia.dayOfWeek() > 5 || (permiso && dia >= primero && dia <= ultimo)) {
                     continue;
                 }
                 const int entrada = 8 * 60 + (i * 7 + dia.day() * 3) % 23;
