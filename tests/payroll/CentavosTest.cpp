@@ -4,6 +4,7 @@
 #include "core/Transaccion.h"
 #include "payroll/Cierre.h"
 #include "payroll/ColumnasDePago.h"
+#include "payroll/Taller.h"
 #include "support/Datos.h"
 #include "support/Instalacion.h"
 
@@ -155,15 +156,6 @@ protected:
         }
         // One who owes more than he earns.
         Asigna(ids[7], "PRE", "50000", "40000", 2);
-    }
-
-    static void Asigna(int id, const char* clave, const char* total, const char* porPago, int pagos,
-                       const char* aplicado = "0") {
-        const bool porcentaje = QString(porPago) == "0";
-        Sql("INSERT INTO DETABONODESC (idPersonal, cCveAD, rTotalDescuento, rAdescontar, rNumPagos, "
-            "rPagoActual, rDescontado, rPorDescontar) VALUES (?, ?, ?, ?, ?, 0, ?, ?)",
-            {id, clave, total, porPago, pagos, aplicado,
-             porcentaje ? Moneda() : TextoAMoneda(total) - TextoAMoneda(aplicado)});
     }
 
     std::vector<int> ids;

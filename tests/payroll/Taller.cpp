@@ -40,10 +40,13 @@ PeriodoDePago ConTaller::SemanaDel(int lunes) {
     return {QDate(2015, 7, lunes), QDate(2015, 7, lunes + 6), FormaPago::kSemanal};
 }
 
-void ConTaller::Asigna(int idPersonal, const char* clave, const char* total, const char* porPago, int pagos) {
+void Asigna(int idPersonal, const char* clave, const char* total, const char* porPago, int pagos,
+            const char* aplicado) {
+    const bool porcentaje = QString(porPago) == "0";
     Sql("INSERT INTO DETABONODESC (idPersonal, cCveAD, rTotalDescuento, rAdescontar, rNumPagos, rPagoActual, "
-        "rDescontado, rPorDescontar) VALUES (?, ?, ?, ?, ?, 0, 0, ?)",
-        {idPersonal, clave, total, porPago, pagos, QString(porPago) == "0" ? "0" : total});
+        "rDescontado, rPorDescontar) VALUES (?, ?, ?, ?, ?, 0, ?, ?)",
+        {idPersonal, clave, total, porPago, pagos, aplicado,
+         porcentaje ? Moneda() : TextoAMoneda(total) - TextoAMoneda(aplicado)});
 }
 
 QStringList UltimosPagos() {

@@ -12,13 +12,17 @@ protected:
     void SetUp() override;
 
     static PeriodoDePago SemanaDel(int lunes);
-    static void Asigna(int idPersonal, const char* clave, const char* total, const char* porPago, int pagos);
     Nomina Calcula(int lunes = 6) const { return CalculaNomina(SemanaDel(lunes), {ana, luis, zoe}); }
 
     int ana = 0;
     int luis = 0;
     int zoe = 0;
 };
+
+// A bonus or discount of that key, with nothing paid of it yet unless `aplicado` says otherwise. A
+// `porPago` of "0" is a percentage, of which nothing is left to pay.
+void Asigna(int idPersonal, const char* clave, const char* total, const char* porPago, int pagos,
+            const char* aplicado = "0");
 
 // Each employee's last day paid; each assignment's key, payments made, and amounts applied and left.
 QStringList UltimosPagos();
