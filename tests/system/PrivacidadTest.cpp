@@ -12,6 +12,12 @@ namespace {
 
 using Privacidad = ConEscrituras;
 
+// The group that owns the file or folder.
+gid_t Grupo(const QString& ruta) {
+    struct stat estado {};
+    return ::stat(QFile::encodeName(ruta).constData(), &estado) == 0 ? estado.st_gid : gid_t(-1);
+}
+
 void EsDelDueno(const QString& ruta, const std::string& deQuien) {
     EXPECT_EQ(Modo(ruta), QFileInfo(ruta).isDir() ? "700" : "600") << deQuien << ": " << ruta.toStdString();
 }
@@ -79,9 +85,7 @@ TEST_F(CarpetaDeGrupo, LoQueElProgramaHaceEnEllaEsDelGrupoYDeNadieMas) {
                            QDirIterator::Subdirectories);
          todo.hasNext();) {
         const QString ruta = todo.next();
-        struct stat estado {};
-        ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &estado), 0);
-        EXPECT_EQ(estado.st_gid, kGrupo) << ruta.toStdString();
+        EXPECT_EQ(Grupo(ruta), kGrupo) << ruta.toStdString();
         EXPECT_EQ(Modo(ruta), todo.fileInfo().isDir() ? "2770" : "660") << ruta.toStdString();
     }
 }
@@ -90,10 +94,9 @@ TEST_F(CarpetaDeGrupo, LoQueElProgramaHaceEnEllaEsDelGrupoYDeNadieMas) {
 TEST_F(CarpetaDeGrupo, ElModoDeLaCarpetaDecideAunSinSerDelGrupo) {
     struct Caso {
         mode_t carpeta;
-        QString archivo, subcarpeta;
+        bool delGrupo;
     };
-    const Caso casos[]{
-        {02770, "660", "2770"}, {0770, "660", "2770"}, {0750, "600", "700"}, {0700, "600", "700"}};
+    const Caso casos[]{{02770, true}, {0770, true}, {0750, false}, {0700, false}};
     for (const Caso& caso : casos) {
         const QString carpeta = Ruta(QString::number(caso.carpeta, 8));
         const QByteArray nombre = QFile::encodeName(carpeta);
@@ -104,15 +107,14 @@ TEST_F(CarpetaDeGrupo, ElModoDeLaCarpetaDecideAunSinSerDelGrupo) {
         platform::writeFile(carpeta + "/pagina.htm", "<html>");
         platform::makeFile(carpeta + "/base.db");
 
-        const bool delGrupo = caso.archivo == "660";
         for (const QString entrada : {"pagina.htm", "base.db", "fotos", "fotos/nuevas"}) {
             const QString ruta = carpeta + '/' + entrada;
             const std::string donde =
                 "in a folder " + Modo(carpeta).toStdString() + ": " + entrada.toStdString();
-            EXPECT_EQ(Modo(ruta), QFileInfo(ruta).isDir() ? caso.subcarpeta : caso.archivo) << donde;
-            struct stat estado {};
-            ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &estado), 0);
-            EXPECT_EQ(estado.st_gid == kGrupo, delGrupo || caso.carpeta & S_ISGID) << donde;
+            const bool esCarpeta = QFileInfo(ruta).isDir();
+            EXPECT_EQ(Modo(ruta), caso.delGrupo ? (esCarpeta ? "2770" : "660") : (esCarpeta ? "700" : "600"))
+                << donde;
+            EXPECT_EQ(Grupo(ruta) == kGrupo, caso.delGrupo || caso.carpeta & S_ISGID) << donde;
         }
     }
 }
