@@ -1,11 +1,10 @@
 #include "core/ArchivoConfig.h"
 
-#include <QFileInfo>
-
 #include "core/Carpeta.h"
 #include "core/CodificaTexto.h"
 #include "core/Globales.h"
 #include "core/Texto.h"
+#include "platform/files/Files.h"
 #include "platform/files/Windows1252.h"
 
 namespace {
@@ -18,10 +17,10 @@ QStringList Lineas(QString texto) {
 }  // namespace
 
 std::optional<TablaConfig> LeeTablaConfig() {
-    QFile archivo(Ruta("config.qtv"));
-    if (!QFileInfo(archivo).isFile() || !archivo.open(QIODevice::ReadOnly)) return std::nullopt;
+    const auto bytes = platform::readFileIfThere(Ruta("config.qtv"));
+    if (!bytes) return std::nullopt;
     // Whoever wrote the file may have broken the scrambled text into lines anywhere.
-    const QString codificado = Lineas(platform::fromWindows1252(archivo.readAll())).join(QString());
+    const QString codificado = Lineas(platform::fromWindows1252(*bytes)).join(QString());
 
     TablaConfig tabla;
     QString seccion;

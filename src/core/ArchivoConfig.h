@@ -13,7 +13,7 @@ struct RenglonConfig {
 };
 using TablaConfig = std::vector<RenglonConfig>;
 
-// Nothing when the file is missing or cannot be read.
+// Nothing when the file is missing. One that is there but cannot be read throws platform::FileError.
 std::optional<TablaConfig> LeeTablaConfig();
 
 // The first exact match; empty when there is none.

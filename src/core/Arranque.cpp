@@ -7,7 +7,6 @@
 #include "core/Globales.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/DatabaseError.h"
-#include "platform/files/Files.h"
 
 namespace {
 
@@ -23,33 +22,57 @@ const Origen kPrincipal{"CONEXION", "QTVRiduzevi", "CorvaliaSI Reloj Riduzevi", 
 const Origen kHuellas{"CONEXIONFINGER", "QTVHuellasChe", "CorvaliaSI Huellas Reloj Riduzevi",
                       "HuellasRiduzevi.db", "para huellas"};
 
+// What to do about a file of the program folder that could not be used. An account that is refused there
+// because it is not yet of the folder's group hears that, since nothing in the folder will tell it.
+QString QueHacer(const platform::FileError& error, const QString& siNo) {
+    const auto grupo = error.denied() ? platform::groupNotJoined(CarpetaPrograma()) : std::nullopt;
+    if (!grupo) return siNo;
+    return QString(
+               "Esta cuenta no es del grupo %1 de la carpeta %2. Agréguela al grupo y vuelva a iniciar la "
+               "sesión.")
+        .arg(grupo->group, grupo->folder);
+}
+
 // Returns its connection string.
 QString PreparaOrigen(const Origen& origen) {
-    QString causa;
+    std::optional<platform::FileError> fallo;
     if (LeeINI(Ruta("config.ini"), "BASEDEDATOS", origen.claveINI).isEmpty() &&
-        !CreaDSN(origen.nombre, origen.descripcion, Ruta(origen.archivo), &causa)) {
+        !CreaDSN(origen.nombre, origen.descripcion, Ruta(origen.archivo), &fallo)) {
+        const QString causa = fallo->what();
+        const QString queHacer = QueHacer(*fallo, {});
         throw FalloDeArranque("Atención. No se logro crear la conexion a la base de datos " + origen.cual +
                                   ".\r\nVerifique la base de datos.",
-                              causa);
+                              queHacer.isEmpty() ? causa : causa + '\n' + queHacer);
     }
     return "DSN=" + origen.nombre + ";UID=admin;PWD=" + gsClaveBD;
 }
 
 }  // namespace
 
-bool CreaDSN(const QString& nombre, const QString& descripcion, const QString& archivo, QString* causa) {
+bool CreaDSN(const QString& nombre, const QString& descripcion, const QString& archivo,
+             std::optional<platform::FileError>* fallo) {
     try {
         platform::DataSource::registerFile(RutaOrigenes(), nombre, descripcion, archivo);
         return true;
     } catch (const platform::FileError& error) {
-        if (causa) *causa = error.what();
+        if (fallo) *fallo = error;
         return false;
     }
 }
 
 void PreparaInstalacion() {
-    LeeInstalacion();
-    LeeArchivoConfig();
+    constexpr auto kVerifiqueCarpeta = "Verifique la carpeta del programa.";
+    try {
+        // A folder out of reach is the reason why nothing in it can be read: it is told as when it cannot
+        // be made.
+        if (platform::isOutOfReach(CarpetaPrograma())) platform::makeFolder(CarpetaPrograma());
+        // Before anything else is written: a settings file that is there but cannot be read is no missing
+        // file.
+        LeeInstalacion();
+        LeeArchivoConfig();
+    } catch (const platform::FileError& error) {
+        throw FalloDeArranque(error.what(), QueHacer(error, kVerifiqueCarpeta));
+    }
     gsConexion = PreparaOrigen(kPrincipal);
     gsConexionHuellas = PreparaOrigen(kHuellas);
     giIdxAviso = giIdxMensaje = giIdxAnuncio = -1;
@@ -59,8 +82,10 @@ void PreparaInstalacion() {
         PreparaCarpeta();
     } catch (const platform::DatabaseError& error) {
         throw FalloDeArranque(error.description(), "Verifique la base de datos.");
+    } catch (const platform::FileError& error) {
+        throw FalloDeArranque(error.what(), QueHacer(error, kVerifiqueCarpeta));
     } catch (const std::runtime_error& error) {
-        throw FalloDeArranque(error.what(), "Verifique la carpeta del programa.");
+        throw FalloDeArranque(error.what(), kVerifiqueCarpeta);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "core/Fallo.h"
+#include "platform/files/Files.h"
 
 // Why the program cannot start: what() for the box, and the particulars to show below it.
 class FalloDeArranque : public Fallo {
@@ -11,9 +13,9 @@ public:
     QString causa;
 };
 
-// Defines an SQLite data source, and creates its file if it is missing. On failure, `causa` says why.
+// Defines an SQLite data source, and creates its file if it is missing. On failure, `fallo` says why.
 bool CreaDSN(const QString& nombre, const QString& descripcion, const QString& archivo,
-             QString* causa = nullptr);
+             std::optional<platform::FileError>* fallo = nullptr);
 
 // Everything that the windows take for granted: settings, data sources, schema and folders.
 // Throws FalloDeArranque.

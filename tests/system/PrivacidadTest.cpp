@@ -8,6 +8,9 @@
 #include "system/Escrituras.h"
 #include "system/Estacion.h"
 
+using testing::HasSubstr;
+using testing::Not;
+
 namespace {
 
 using Privacidad = ConEscrituras;
@@ -56,7 +59,21 @@ private:
     std::optional<mode_t> umask_;
 };
 
-TEST_F(CarpetaDeGrupo, LoQueElProgramaHaceEnEllaEsDelGrupoYDeNadieMas) {
+// With the set-group-id bit, as the administrator is told, and without it, as is easily done.
+class CarpetaDeGrupoConModo : public CarpetaDeGrupo, public testing::WithParamInterface<mode_t> {
+protected:
+    void SetUp() override {
+        CarpetaDeGrupo::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_EQ(::chmod(QFile::encodeName(CarpetaPrograma()).constData(), GetParam()), 0);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, CarpetaDeGrupoConModo, testing::Values(02770, 0770), [](const auto& caso) {
+    return "Modo" + QString::number(caso.param, 8).toStdString();
+});
+
+TEST_P(CarpetaDeGrupoConModo, LoQueElProgramaHaceEnEllaEsDelGrupoYDeNadieMas) {
     const PeriodoDePago semana{QDate(2015, 3, 2), QDate(2015, 3, 8), FormaPago::kSemanal};
     Estacion oficina;
     ASSERT_EQ(oficina.Haz(kCuenta.arg(47101)), "ok");
@@ -88,6 +105,72 @@ TEST_F(CarpetaDeGrupo, LoQueElProgramaHaceEnEllaEsDelGrupoYDeNadieMas) {
         EXPECT_EQ(Grupo(ruta), kGrupo) << ruta.toStdString();
         EXPECT_EQ(Modo(ruta), todo.fileInfo().isDir() ? "2770" : "660") << ruta.toStdString();
     }
+}
+
+// A settings file that the account may not read is no missing file: taken for one, it would have the
+// program set up a database of its own that no other workstation sees.
+TEST_F(CarpetaDeGrupo, UnAjusteQueNoSePuedeLeerDetieneElArranqueAntesDeEscribir) {
+    const QByteArray servidor =
+        "[QTVRiduzevi]\r\nDriver=QPSQL\r\nDatabase=razozu\r\nHost=servidor\r\n"
+        "[QTVHuellasChe]\r\nDriver=QPSQL\r\nDatabase=razozu\r\nHost=servidor\r\n";
+    const QByteArray conectado = "[BASEDEDATOS]\r\nCONEXION=1\r\nCONEXIONFINGER=1\r\n";
+    struct Caso {
+        QString ilegible;
+        QByteArray config;
+        QString dice;
+    };
+    const Caso casos[]{
+        {"config.ini", conectado, "No se logró leer el archivo %1 (Permiso denegado)."},
+        {"config.qtv", conectado, "No se logró leer el archivo %1 (Permiso denegado)."},
+        {"origenes.ini", conectado, "No se logró leer el archivo %1 (Permiso denegado)."},
+        // Without [BASEDEDATOS] the start would rewrite it with the local files.
+        {"origenes.ini",
+         {},
+         "del sistema. Verifique la base de datos. No se logró leer el archivo %1 "
+         "(Permiso denegado)."},
+    };
+    for (const Caso& caso : casos) {
+        const std::string donde = caso.ilegible.toStdString() + (caso.config.isEmpty() ? " alone" : "");
+        QDir(CarpetaPrograma()).removeRecursively();
+        ASSERT_TRUE(QDir().mkdir(CarpetaPrograma()));
+        const QByteArray carpeta = QFile::encodeName(CarpetaPrograma());
+        ASSERT_EQ(::chown(carpeta.constData(), 0, kGrupo), 0);
+        ASSERT_EQ(::chmod(carpeta.constData(), 02770), 0);
+        EscribeArchivo("config.ini", caso.config);
+        EscribeArchivo("origenes.ini", servidor);
+        EscribeArchivo("config.qtv", "");
+        // Left by another account of the group, for itself alone.
+        const QByteArray ilegible = QFile::encodeName(Ruta(caso.ilegible));
+        ASSERT_EQ(::chown(ilegible.constData(), 47102, kGrupo), 0);
+        ASSERT_EQ(::chmod(ilegible.constData(), 0600), 0);
+        const QStringList antes = QDir(CarpetaPrograma()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        Estacion oficina;
+        ASSERT_EQ(oficina.Haz(kCuenta.arg(47101)), "ok");
+        const std::string respuesta = oficina.Haz("arranca").toStdString();
+        EXPECT_THAT(respuesta, HasSubstr(caso.dice.arg(Ruta(caso.ilegible)).toStdString())) << donde;
+        // The account is of the group: that is not what is wrong.
+        EXPECT_THAT(respuesta, Not(HasSubstr("grupo"))) << donde;
+        EXPECT_EQ(LeeArchivo("origenes.ini"), servidor) << donde;
+        EXPECT_EQ(QDir(CarpetaPrograma()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes) << donde;
+    }
+}
+
+// As when the administrator forgot the account, or it has not logged in again since it was added.
+TEST_F(CarpetaDeGrupo, UnaCuentaFueraDelGrupoOyeQueLeFaltaElGrupo) {
+    {
+        Estacion oficina;
+        ASSERT_EQ(oficina.Haz(kCuenta.arg(47101)), "ok");
+        ASSERT_EQ(oficina.Haz("arranca"), "ok");
+    }
+    Estacion ajena;
+    ASSERT_EQ(ajena.Haz("usuario 47103"), "ok");
+    // The group has no name on this computer, so it goes by its number.
+    EXPECT_EQ(
+        ajena.Haz("arranca"),
+        QString("No se logró leer el archivo %1 (Permiso denegado). Esta cuenta no es del grupo 47100 de "
+                "la carpeta %2. Agréguela al grupo y vuelva a iniciar la sesión.")
+            .arg(Ruta("config.ini"), CarpetaPrograma()));
 }
 
 // What the folder grants its group decides, not who makes the entry: here root, who is not of the group.

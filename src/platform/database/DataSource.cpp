@@ -40,10 +40,11 @@ DataSource DataSource::find(const QString& registry, const QString& connectionSt
 void DataSource::registerFile(const QString& registry, const QString& name, const QString& description,
                               const QString& file) {
     makeFolder(QFileInfo(registry).path());
+    // A registry that cannot be read stops this before the database file is made.
+    IniFile sources(registry);
     // SQLite gives its journals the database's permissions.
     makeFile(file);
-    IniFile(registry).writeSection(name,
-                                   {{"Description", description}, {"Driver", "QSQLITE"}, {"Database", file}});
+    sources.writeSection(name, {{"Description", description}, {"Driver", "QSQLITE"}, {"Database", file}});
 }
 
 QString DataSource::location() const {

@@ -8,6 +8,8 @@
 #include <QSqlDriver>
 #include <QThread>
 
+#include "platform/files/Files.h"
+
 namespace platform {
 namespace {
 
@@ -60,11 +62,13 @@ SqliteConnection::SqliteConnection(const DataSource& source)
     sqlite3_create_function(handle_, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeInAnyCase,
                             nullptr, nullptr);
     try {
+        // Reads the schema, which opens the journals of a database in WAL mode.
         run("PRAGMA synchronous = FULL");
     } catch (const DatabaseError& error) {
         if (error.number() != SQLITE_NOTADB && error.number() != SQLITE_CORRUPT) throw;
         throw DatabaseError("El archivo está dañado o no es una base de datos SQLite.", error.number());
     }
+    shareJournals();
 }
 
 qint64 SqliteConnection::insert(const QString& sql, const QVariantList& parameters, const QString&) {
@@ -166,11 +170,23 @@ void SqliteConnection::enterWalMode() {
     // SQLite does not wait for this lock, and two programs may start on a new folder at once.
     for (const QDeadlineTimer deadline(kLockWaitMs);; QThread::msleep(20)) {
         try {
-            return run("PRAGMA journal_mode = WAL");
+            run("PRAGMA journal_mode = WAL");
+            break;
         } catch (const DatabaseError& error) {
             if (error.number() != SQLITE_BUSY || deadline.hasExpired()) throw;
         }
     }
+    // A new database has no journals until its first write. An empty one makes them now, so that they have
+    // their permissions before another account needs them.
+    run("BEGIN IMMEDIATE");
+    run("COMMIT");
+    shareJournals();
+}
+
+void SqliteConnection::shareJournals() const {
+    // SQLite makes them with the group of the account that opens the database first. In a group's folder
+    // without the set-group-id bit that is the account's own, and locks every other account out.
+    for (const QString suffix : {"-wal", "-shm"}) adoptFile(source().database + suffix);
 }
 
 }  // namespace platform

@@ -28,6 +28,7 @@ private:
     void checkForDamage();
     void refuseOthers(const std::vector<Table>& tables);
     void enterWalMode();
+    void shareJournals() const;
 
     sqlite3* handle_;
     QCollator spanish_{QLocale(QLocale::Spanish, QLocale::Mexico)};

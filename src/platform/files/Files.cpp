@@ -1,6 +1,7 @@
 #include "platform/files/Files.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -43,6 +45,8 @@ public:
         // Then the new entry has the folder's group from the start.
         inherited_ = (status.st_mode & S_ISGID) || group_ == ::getegid();
     }
+
+    bool shared() const { return shared_; }
 
     // To make the entry with: until it has the group, the group gets nothing.
     mode_t creationMode(bool isFolder) const { return mode(isFolder, shared_ && inherited_); }
@@ -144,20 +148,54 @@ bool isPlainFileName(const QString& name) {
     return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
 }
 
+bool isOutOfReach(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == EACCES;
+}
+
 QByteArray readFile(const QString& path) {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    int error = 0;
+    bool opened = false;
+    if (path.startsWith(':')) {
+        // One of the program's own resources, which have no handle.
+        opened = file.open(QIODevice::ReadOnly);
+    } else {
+        // Opened here, so that the system's reason is at hand.
+        const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (handle < 0) {
+            error = errno;
+        } else if (::fstat(handle, &status) == 0 && S_ISDIR(status.st_mode)) {
+            error = EISDIR;
+        } else {
+            opened = file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        }
+        if (handle >= 0 && !opened) ::close(handle);
+    }
+    if (opened) {
         QByteArray bytes = file.readAll();
         if (file.error() == QFileDevice::NoError) return bytes;
     }
-    throw FileError(QString("No se logró leer el archivo %1 (%2).").arg(path, file.errorString()));
+    const QString reason = error != 0 ? qt_error_string(error) : file.errorString();
+    throw FileError(QString("No se logró leer el archivo %1 (%2).").arg(path, reason), error);
+}
+
+std::optional<QByteArray> readFileIfThere(const QString& path) {
+    try {
+        return readFile(path);
+    } catch (const FileError& error) {
+        if (error.code() == ENOENT || error.code() == ENOTDIR) return std::nullopt;
+        throw;
+    }
 }
 
 void makeFolder(const QString& path) {
     if (!makeFolders(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))) {
         // Also when the folder is there, but out of this account's reach.
         const int error = errno;
-        throw FileError(QString("No se logró crear la carpeta %1 (%2).").arg(path, qt_error_string(error)));
+        throw FileError(QString("No se logró crear la carpeta %1 (%2).").arg(path, qt_error_string(error)),
+                        error);
     }
 }
 
@@ -169,7 +207,8 @@ void makeFile(const QString& path) {
     if (file < 0) {
         const int error = errno;
         if (QFileInfo::exists(path)) return;
-        throw FileError(QString("No se logró crear el archivo %1 (%2).").arg(path, qt_error_string(error)));
+        throw FileError(QString("No se logró crear el archivo %1 (%2).").arg(path, qt_error_string(error)),
+                        error);
     }
     keeping.keep(file, false);
     ::close(file);
@@ -178,14 +217,56 @@ void makeFile(const QString& path) {
 void writeFile(const QString& path, const QByteArray& bytes, FileAccess access) {
     QSaveFile file(path);
     const bool opened = file.open(QIODevice::WriteOnly);
+    const int error = opened ? 0 : errno;
     // Before the first byte. The new file starts with the permissions of the one that it replaces, or else
     // with those of the umask; ours go over either.
     if (opened && access == FileAccess::Private) Keeping(QFileInfo(path).path()).keep(file.handle(), false);
     // commit() overlooks a failure of its own last flush, so flush first.
     if (!opened || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        throw FileError(QString("No se logró escribir el archivo %1 (%2).").arg(path, file.errorString()));
+        throw FileError(QString("No se logró escribir el archivo %1 (%2).").arg(path, file.errorString()),
+                        error);
     }
     syncFolder(QFileInfo(path).path());
+}
+
+bool FileError::denied() const {
+    return code_ == EACCES || code_ == EPERM;
+}
+
+void adoptFile(const QString& path) {
+    const Keeping keeping(QFileInfo(path).path());
+    if (!keeping.shared()) return;
+    // Without following a link, and without waiting on a pipe that somebody put there.
+    const int file =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return;
+    struct stat status {};
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
+        keeping.keep(file, false);
+    }
+    ::close(file);
+}
+
+std::optional<GroupFolder> groupNotJoined(const QString& path) {
+    struct stat status {};
+    QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
+        if (folder == "/") return std::nullopt;
+        folder = QFileInfo(folder).path();
+    }
+    if (!S_ISDIR(status.st_mode) || (status.st_mode & S_IRWXG) != S_IRWXG) return std::nullopt;
+    std::vector<gid_t> groups(std::max(::getgroups(0, nullptr), 0));
+    groups.resize(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0));
+    groups.push_back(::getegid());
+    if (std::ranges::find(groups, status.st_gid) != groups.end()) return std::nullopt;
+
+    std::vector<char> buffer(16'384);
+    group entry{};
+    group* found = nullptr;
+    if (::getgrgid_r(status.st_gid, &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
+        return GroupFolder{folder, QString::fromLocal8Bit(found->gr_name)};
+    }
+    return GroupFolder{folder, QString::number(status.st_gid)};
 }
 
 }  // namespace platform

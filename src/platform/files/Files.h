@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace platform {
@@ -9,7 +10,15 @@ namespace platform {
 // what() is a sentence for the user that names the file.
 class FileError : public std::runtime_error {
 public:
-    explicit FileError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit FileError(const QString& message, int code = 0)
+        : std::runtime_error(message.toStdString()), code_(code) {}
+
+    // The system's reason, an errno; 0 where it gave none.
+    int code() const { return code_; }
+    bool denied() const;
+
+private:
+    int code_;
 };
 
 // The path `relative` (separated by "/" or "\") below `base`, each part spelled as it is on disk when it
@@ -34,13 +43,31 @@ bool isPlainFileName(const QString& name);
 // dialog is theirs to share: it gets the permissions that any program would give it.
 enum class FileAccess { Private, Usual };
 
+// Whether the system refuses to tell whether the path is there: a folder on the way may not be searched.
+bool isOutOfReach(const QString& path);
+
 // These throw FileError.
 QByteArray readFile(const QString& path);
+// A file that is not there reads as nothing; one that is there but cannot be read is a failure all the same.
+std::optional<QByteArray> readFileIfThere(const QString& path);
 // The folders that are missing are made private; those that exist keep their permissions.
 void makeFolder(const QString& path);
 // Creates the file empty and private, unless it is there already.
 void makeFile(const QString& path);
 // Replaces the file durably and all at once: a failure leaves the earlier one whole.
 void writeFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Private);
+
+// Gives a file that another library made in a folder, as SQLite makes its journals, what the folder gives the
+// program's own files, if this account owns it. Elsewhere than in a group's folder it stays as it was made.
+void adoptFile(const QString& path);
+
+// A folder that grants its group read, write and search, and refuses this process what it needs there
+// because the process is not of that group.
+struct GroupFolder {
+    QString folder;
+    QString group;  // its name, or its number when it has none
+};
+// The nearest folder on the path that this process can see, if it is such a folder.
+std::optional<GroupFolder> groupNotJoined(const QString& path);
 
 }  // namespace platform
