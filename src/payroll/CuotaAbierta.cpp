@@ -10,7 +10,10 @@ Moneda CuotaAbierta::Importe(BaseDeCuotas base) const {
     if (!tipo) return {};
     // In cents, as the receipt shows it: the closing charges no more and no less than that.
     if (EsPorcentaje()) return base.Porcentaje(total).EnCentavos();
-    return std::min(porPago, total - aplicado).EnCentavos();
+    const Moneda resto = total - aplicado;
+    // Instalments in cents need not add up to the total, so the last one is whatever the others left.
+    const bool esLaUltima = pagosHechos + Moneda(1) >= pagos;
+    return (esLaUltima ? resto : std::min(porPago, resto)).EnCentavos();
 }
 
 Moneda SumaCuotas(std::span<const CuotaAbierta> cuotas, TipoAD::Clase clase, BaseDeCuotas base) {
@@ -24,8 +27,8 @@ Moneda SumaCuotas(std::span<const CuotaAbierta> cuotas, TipoAD::Clase clase, Bas
 CuotasAbiertas::CuotasAbiertas(clsBDD& bdd) {
     bdd.Recorre(
         "SELECT D.idPersonal, D.idAbonoDesc, A.cCveAD, A.cDescAD, A.cTipoAD, D.rTotalDescuento, "
-        "D.rAdescontar, "
-        "D.rDescontado, D.rPagoActual FROM DETABONODESC D JOIN ABONODESC A ON A.cCveAD = D.cCveAD "
+        "D.rAdescontar, D.rDescontado, D.rPagoActual, D.rNumPagos "
+        "FROM DETABONODESC D JOIN ABONODESC A ON A.cCveAD = D.cCveAD "
         "WHERE D.rPagoActual < D.rNumPagos AND D.idPersonal IS NOT NULL ORDER BY D.idAbonoDesc",
         {}, [this](const Fila& fila) {
             const CuotaAbierta cuota{.idAbonoDesc = fila["idAbonoDesc"].Entero(),
@@ -35,7 +38,8 @@ CuotasAbiertas::CuotasAbiertas(clsBDD& bdd) {
                                      .total = fila["rTotalDescuento"].Importe(),
                                      .porPago = fila["rAdescontar"].Importe(),
                                      .aplicado = fila["rDescontado"].Importe(),
-                                     .pagosHechos = fila["rPagoActual"].Importe()};
+                                     .pagosHechos = fila["rPagoActual"].Importe(),
+                                     .pagos = fila["rNumPagos"].Importe()};
             porEmpleado_[fila["idPersonal"].Entero()].push_back(cuota);
         });
 }

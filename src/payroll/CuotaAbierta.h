@@ -25,8 +25,9 @@ struct CuotaAbierta {
     Moneda total;  // for a percentage, the percentage itself
     Moneda porPago;
     Moneda aplicado;
-    // Read by nobody, but compared: a closing refuses receipts whose instalments have been paid since.
+    // Instalments made, and in all.
     Moneda pagosHechos;
+    Moneda pagos;
 
     bool Es(TipoAD::Clase clase) const { return tipo && tipo->clase == clase; }
     bool EsPorcentaje() const { return tipo && tipo->base == TipoAD::kPorcentaje; }

@@ -225,4 +225,36 @@ TEST_P(Centavos, ReciboRejillaArchivoYCierreCuadranAlCentavo) {
     }
 }
 
+using Plazos = ConTaller;
+EN_AMBOS_MOTORES(Plazos);
+
+TEST_P(Plazos, LaUltimaCuotaCompletaElTotal) {
+    Sql("INSERT INTO ABONODESC VALUES ('VAL', 'Vales', 'AE')");
+    // A third of each, as the dialog stores it.
+    Asigna(zoe, "PRE", "1000", "333.33", 3);
+    Asigna(zoe, "VAL", "100", "33.33", 3);
+    for (QDate dia(2015, 7, 13); dia.day() <= 24; dia = dia.addDays(1)) {
+        if (dia.dayOfWeek() <= 5) Checa("103", dia, {800, 1600});
+    }
+
+    const struct {
+        int lunes;
+        const char *prestamo, *vales;
+    } semanas[]{{6, "333.33", "33.33"}, {13, "333.33", "33.33"}, {20, "333.34", "33.34"}};
+    for (const auto& semana : semanas) {
+        const Nomina nomina = Calcula(semana.lunes);
+        CierraPeriodo(nomina, GeneraRecibos(nomina, {nomina.periodo.inicio, nomina.periodo.fin, 3}));
+        const QString archivo = "recibos/R" + nomina.periodo.ClaveCorte() + ".HTM";
+        const Impreso recibo = LeeRecibos(LeeArchivo(archivo)).value("103");
+        EXPECT_EQ(recibo.cuotas.value("PRE"), TextoAMoneda(semana.prestamo)) << semana.lunes;
+        EXPECT_EQ(recibo.cuotas.value("VAL"), TextoAMoneda(semana.vales)) << semana.lunes;
+        // Zoe has nothing else, so the grid pays just these.
+        const RenglonPago& pago = nomina.renglones[2];
+        EXPECT_EQ(Celda(pago, kDescuentos), recibo.cuotas.value("PRE")) << semana.lunes;
+        EXPECT_EQ(Celda(pago, kBonos), recibo.cuotas.value("VAL")) << semana.lunes;
+    }
+    // After the workshop's own three: all paid, nothing left, and closed.
+    EXPECT_THAT(AvanceDeCuotas().mid(3, 2), testing::ElementsAre("PRE 3 1000 0", "VAL 3 100 0"));
+}
+
 }  // namespace
