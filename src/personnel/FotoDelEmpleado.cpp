@@ -51,7 +51,8 @@ void FotoDelEmpleado::Elige() {
 
     Intenta(this, "No se logró leer la fotografía.", [&] {
         QBuffer archivo;
-        archivo.setData(platform::readFile(dlgArchivo.selectedFiles().value(0)));
+        // The user's own choice, wherever a link of theirs leads.
+        archivo.setData(platform::readFile(dlgArchivo.selectedFiles().value(0), platform::FileAccess::Usual));
         if (!Pinta(QImageReader(&archivo))) throw Fallo("El archivo está dañado o no es una imagen.");
         elegida_ = archivo.data();
     });

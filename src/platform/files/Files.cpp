@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QUrl>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -67,6 +70,156 @@ private:
     gid_t group_ = 0;
     bool inherited_ = false;
 };
+
+const QString kLink = "es un enlace simbólico";
+
+bool isLink(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// A file opened for reading, or why it is not.
+struct Opening {
+    std::unique_ptr<QFile> file;
+    // There is no such file, or only a link.
+    bool absent = false;
+    QString failure;
+};
+
+Opening openToRead(const QString& path, FileAccess access) {
+    Opening opening{.file = std::make_unique<QFile>(path)};
+    // The program's own resources hold no links.
+    if (access == FileAccess::Usual || path.startsWith(':')) {
+        if (!opening.file->open(QIODevice::ReadOnly)) opening.failure = opening.file->errorString();
+    } else if (const int file =
+                   ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+               file < 0) {
+        const int error = errno;
+        // A last name that is a link fails as a loop of links would.
+        const bool link = error == ELOOP && isLink(path);
+        opening.absent = link || error == ENOENT;
+        opening.failure = link ? kLink : qt_error_string(error);
+    } else if (!opening.file->open(file, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(file);
+        opening.failure = opening.file->errorString();
+    }
+    if (!opening.failure.isEmpty()) opening.file.reset();
+    return opening;
+}
+
+QByteArray contents(const QString& path, const Opening& opening) {
+    QString failure = opening.failure;
+    if (opening.file) {
+        QByteArray bytes = opening.file->readAll();
+        if (opening.file->error() == QFileDevice::NoError) return bytes;
+        failure = opening.file->errorString();
+    }
+    throw FileError(QString("No se logró leer el archivo %1 (%2).").arg(path, failure));
+}
+
+// The new content of a file in `folder`, which takes the file's place only once it is whole. Where the file
+// system allows, it has no name until then, so that a crash leaves nothing of it behind.
+class NewFile {
+public:
+    NewFile(int folder, QByteArray name) : folder_(folder), name_(std::move(name)) {
+        // Such a file gets its name through /proc.
+        static const bool unnamed = ::access("/proc/self/fd", X_OK) == 0;
+        if (unnamed) file_ = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (!unnamed || (file_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR))) {
+            nameTemporary([this](const QByteArray& candidate) {
+                file_ = ::openat(folder_, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                 S_IRUSR | S_IWUSR);
+                return file_ >= 0;
+            });
+        }
+    }
+    ~NewFile() {
+        if (file_ >= 0) ::close(file_);
+        if (!temporary_.isEmpty()) ::unlinkat(folder_, temporary_.constData(), 0);
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    int handle() const { return file_; }
+
+    // All of it, and on to the disk.
+    bool write(const QByteArray& bytes) const {
+        for (qsizetype written = 0; written < bytes.size();) {
+            const ssize_t part = ::write(file_, bytes.constData() + written, bytes.size() - written);
+            if (part < 0 && errno == EINTR) continue;
+            if (part < 0) return false;
+            written += part;
+        }
+        return ::fsync(file_) == 0;
+    }
+
+    // Neither a new name nor a rename follows a link that has the name by then: the rename replaces it.
+    bool replace() {
+        if (temporary_.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_);
+            const auto linkAs = [&self, this](const QByteArray& name) {
+                return ::linkat(AT_FDCWD, self.constData(), folder_, name.constData(), AT_SYMLINK_FOLLOW) ==
+                       0;
+            };
+            // A file that is new takes its name at once, so that a crash can leave no other behind.
+            if (linkAs(name_)) return true;
+            if (errno != EEXIST || !nameTemporary(linkAs)) return false;
+        }
+        if (::renameat(folder_, temporary_.constData(), folder_, name_.constData()) != 0) return false;
+        temporary_.clear();
+        return true;
+    }
+
+private:
+    // Tries names beside the file's until one is free.
+    bool nameTemporary(const std::function<bool(const QByteArray&)>& attempt) {
+        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        for (int tries = 0; tries < 16; ++tries) {
+            QByteArray candidate = name_ + '.';
+            for (int i = 0; i < 6; ++i) candidate += kLetters[QRandomGenerator::global()->bounded(62)];
+            if (attempt(candidate)) {
+                temporary_ = candidate;
+                return true;
+            }
+            if (errno != EEXIST) return false;
+        }
+        return false;
+    }
+
+    int folder_;
+    QByteArray name_;
+    int file_ = -1;
+    // The name that it has meanwhile, if any.
+    QByteArray temporary_;
+};
+
+void writePrivately(const QString& path, const QByteArray& bytes) {
+    const auto fail = [&path](const QString& reason) {
+        throw FileError(QString("No se logró escribir el archivo %1 (%2).").arg(path, reason));
+    };
+    const QFileInfo target(path);
+    const QByteArray name = QFile::encodeName(target.fileName());
+    const int folder =
+        ::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) fail(qt_error_string(errno));
+    const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
+
+    // The file itself is never opened, so no link can lead the write astray; one that is there already is
+    // refused rather than replaced. So is a file that this account may not write: whoever took that away from
+    // it meant the file to stay.
+    struct stat existing {};
+    if (::fstatat(folder, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(existing.st_mode)) fail(kLink);
+        if (::faccessat(folder, name.constData(), W_OK, 0) != 0) fail(qt_error_string(errno));
+    }
+    NewFile file(folder, name);
+    if (file.handle() < 0) fail(qt_error_string(errno));
+    // Before the first byte.
+    Keeping(target.path()).keep(file.handle(), false);
+    if (!file.write(bytes) || !file.replace()) fail(qt_error_string(errno));
+    // As syncFolder() does.
+    ::fsync(folder);
+}
 
 // From the top down, since each is kept as the folder that it is made in says.
 bool makeFolders(const QString& path) {
@@ -144,13 +297,23 @@ bool isPlainFileName(const QString& name) {
     return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError) return bytes;
-    }
-    throw FileError(QString("No se logró leer el archivo %1 (%2).").arg(path, file.errorString()));
+bool entryExists(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+std::unique_ptr<QFile> openFile(const QString& path) {
+    return openToRead(path, FileAccess::Private).file;
+}
+
+QByteArray readFile(const QString& path, FileAccess access) {
+    return contents(path, openToRead(path, access));
+}
+
+std::optional<QByteArray> readFileIfThere(const QString& path) {
+    const Opening opening = openToRead(path, FileAccess::Private);
+    if (opening.absent) return std::nullopt;
+    return contents(path, opening);
 }
 
 void makeFolder(const QString& path) {
@@ -168,21 +331,23 @@ void makeFile(const QString& path) {
                             keeping.creationMode(false));
     if (file < 0) {
         const int error = errno;
-        if (QFileInfo::exists(path)) return;
-        throw FileError(QString("No se logró crear el archivo %1 (%2).").arg(path, qt_error_string(error)));
+        const bool link = isLink(path);
+        if (!link && QFileInfo::exists(path)) return;
+        throw FileError(QString("No se logró crear el archivo %1 (%2).")
+                            .arg(path, link ? kLink : qt_error_string(error)));
     }
     keeping.keep(file, false);
     ::close(file);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes, FileAccess access) {
+    if (access == FileAccess::Private) return writePrivately(path, bytes);
+    // It follows a link to the file that it leads to. The new file starts with the permissions of the one
+    // that it replaces, or else with those of the umask.
     QSaveFile file(path);
-    const bool opened = file.open(QIODevice::WriteOnly);
-    // Before the first byte. The new file starts with the permissions of the one that it replaces, or else
-    // with those of the umask; ours go over either.
-    if (opened && access == FileAccess::Private) Keeping(QFileInfo(path).path()).keep(file.handle(), false);
     // commit() overlooks a failure of its own last flush, so flush first.
-    if (!opened || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
         throw FileError(QString("No se logró escribir el archivo %1 (%2).").arg(path, file.errorString()));
     }
     syncFolder(QFileInfo(path).path());

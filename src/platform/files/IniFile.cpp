@@ -69,7 +69,7 @@ void IniFile::writeSection(const QString& section, const QList<std::pair<QString
     while (::flock(folder, LOCK_EX) != 0 && errno == EINTR) continue;
 
     // The other sections must not be lost because the file could not be read.
-    if (QFileInfo::exists(path_)) lines_ = linesOf(readFile(path_));
+    if (const auto bytes = readFileIfThere(path_)) lines_ = linesOf(*bytes);
 
     const auto [begin, end] = bounds(section);
     QStringList lines = lines_.first(begin) << '[' + section + ']';
