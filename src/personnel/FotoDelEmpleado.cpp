@@ -29,7 +29,10 @@ FotoDelEmpleado::FotoDelEmpleado() : EtiquetaPulsable("imgFoto") {
 }
 
 void FotoDelEmpleado::Muestra(const QString& numero) {
-    if (!Pinta(QImageReader(RutaDeFoto(numero)))) Pinta(QImageReader(RutaDeFoto("anonimo")));
+    for (const QString& foto : {numero, QString("anonimo")}) {
+        const std::unique_ptr<QFile> archivo = platform::openFile(RutaDeFoto(foto));
+        if (Pinta(QImageReader(archivo.get()))) return;
+    }
 }
 
 bool FotoDelEmpleado::PuedeGuardarseComo(const QString& numero) const {

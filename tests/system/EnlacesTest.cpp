@@ -13,6 +13,7 @@
 #include "support/Guion.h"
 #include "support/Instalacion.h"
 #include "system/Estacion.h"
+#include "terminal/Cuadro.h"
 
 using testing::HasSubstr;
 
@@ -197,6 +198,15 @@ TEST_F(ConEnlaces, TampocoEnLaCuentaDeQuienEsElArchivo) {
     ASSERT_EQ(estacion.Haz("usuario " + nadie), "ok");
     EXPECT_THAT(estacion.Haz("arranca").toStdString(),
                 HasSubstr(kNoEscribeEnEnlace.arg(enlace_).toStdString()));
+    SiguenIntactos();
+}
+
+// The terminal shows it to whoever stands before it.
+TEST_F(ConEnlaces, ElTerminalNoMuestraLaFotoADondeLleva) {
+    Instala();
+    Enlaza(kCarpetaFotos + "/1000.jpg", LeeArchivo(kCarpetaFotos + "/anonimo.jpg"));
+    EXPECT_TRUE(LeeImagen(kCarpetaFotos, "1000.jpg").isNull());
+    EXPECT_FALSE(LeeImagen(kCarpetaFotos, "anonimo.jpg").isNull());
     SiguenIntactos();
 }
 
