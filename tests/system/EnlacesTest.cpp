@@ -5,6 +5,7 @@
 #include "core/Arranque.h"
 #include "personnel/FotoDelEmpleado.h"
 #include "personnel/frmCredencial.h"
+#include "platform/database/ConnectionPool.h"
 #include "platform/files/Files.h"
 #include "platform/widgets/Grid.h"
 #include "reports/frmRepAsistencias.h"
@@ -122,6 +123,15 @@ const Caso kCasos[]{
      "",
      [](auto&) { return Arranca(); },
      "No se logró crear el archivo %1 (es un enlace simbólico)."},
+    // An administrator has set the source up, so nothing makes the file: the engine opens it.
+    {"BaseYaConfigurada",
+     [] {
+         ASSERT_EQ(Arranca(), "");
+         platform::closeIdleConnections();
+         EscribeArchivo("config.ini", "[BASEDEDATOS]\nCONEXION=1\nCONEXIONFINGER=1\n");
+     },
+     "riduzevi.db", "", [](auto&) { return Arranca(); },
+     "No se logró abrir la base de datos %1. El archivo es un enlace simbólico."},
     {"FormatoDeCredencial", Instala, "Credenciales/GAFETE.ANV", "root:$6$secreto:19000:0:99999:7:::\n",
      [](ConEnlaces& prueba) {
          QString causa;
