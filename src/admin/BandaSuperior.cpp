@@ -1,6 +1,7 @@
 #include "admin/BandaSuperior.h"
 
 #include <QBoxLayout>
+#include <QImageReader>
 #include <QPainter>
 
 #include "controls/Controles.h"
@@ -9,6 +10,7 @@
 #include "core/Carpeta.h"
 #include "core/Globales.h"
 #include "core/Producto.h"
+#include "platform/files/Files.h"
 
 using namespace platform;
 
@@ -41,7 +43,8 @@ void MuestraLogotipo(QWidget* panel) {
     auto* columna = new QVBoxLayout(panel);
     columna->setContentsMargins(QMargins() + 1);
 
-    const QImage logotipo(Ruta(kCarpetaCredenciales + "/LOGOTIPO.gif"));
+    const std::unique_ptr<QFile> archivo = platform::openFile(Ruta(kCarpetaCredenciales + "/LOGOTIPO.gif"));
+    const QImage logotipo = QImageReader(archivo.get()).read();
     if (logotipo.isNull()) {
         imgLogoEmpresa->setText(gsEmpresa);
         imgLogoEmpresa->setFont(namedFont("Verdana", 9, true));

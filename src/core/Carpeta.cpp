@@ -31,6 +31,7 @@ void PreparaCarpeta() {
     for (QDirIterator archivos(origen, QDir::Files, QDirIterator::Subdirectories); archivos.hasNext();) {
         const QString recurso = archivos.next();
         const QString destino = Ruta(recurso.sliced(origen.size()));
-        if (!QFileInfo::exists(destino)) platform::writeFile(destino, platform::readFile(recurso));
+        // A link there, even one that leads nowhere, is somebody's own doing: writing would only refuse it.
+        if (!platform::entryExists(destino)) platform::writeFile(destino, platform::readFile(recurso));
     }
 }

@@ -7,6 +7,7 @@
 #include "controls/Listas.h"
 #include "core/Carpeta.h"
 #include "core/Texto.h"
+#include "platform/files/Files.h"
 #include "platform/widgets/Look.h"
 
 using platform::twips;
@@ -15,7 +16,8 @@ namespace {
 
 // Null when the file is no picture.
 QPixmap Miniatura(const QString& ruta, QSize tamano) {
-    QImageReader lector(ruta);
+    const std::unique_ptr<QFile> archivo = platform::openFile(ruta);
+    QImageReader lector(archivo.get());
     lector.setDecideFormatFromContent(true);
     lector.setScaledSize(tamano);
     return QPixmap::fromImage(lector.read());

@@ -29,7 +29,10 @@ FotoDelEmpleado::FotoDelEmpleado() : EtiquetaPulsable("imgFoto") {
 }
 
 void FotoDelEmpleado::Muestra(const QString& numero) {
-    if (!Pinta(QImageReader(RutaDeFoto(numero)))) Pinta(QImageReader(RutaDeFoto("anonimo")));
+    for (const QString& foto : {numero, QString("anonimo")}) {
+        const std::unique_ptr<QFile> archivo = platform::openFile(RutaDeFoto(foto));
+        if (Pinta(QImageReader(archivo.get()))) return;
+    }
 }
 
 bool FotoDelEmpleado::PuedeGuardarseComo(const QString& numero) const {
@@ -51,7 +54,8 @@ void FotoDelEmpleado::Elige() {
 
     Intenta(this, "No se logró leer la fotografía.", [&] {
         QBuffer archivo;
-        archivo.setData(platform::readFile(dlgArchivo.selectedFiles().value(0)));
+        // The user's own choice, wherever a link of theirs leads.
+        archivo.setData(platform::readFile(dlgArchivo.selectedFiles().value(0), platform::FileAccess::Usual));
         if (!Pinta(QImageReader(&archivo))) throw Fallo("El archivo está dañado o no es una imagen.");
         elegida_ = archivo.data();
     });

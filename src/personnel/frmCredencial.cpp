@@ -1,6 +1,7 @@
 #include "personnel/frmCredencial.h"
 
 #include <QHeaderView>
+#include <QImageReader>
 
 #include "controls/Cajas.h"
 #include "controls/Controles.h"
@@ -11,6 +12,7 @@
 #include "core/Carpeta.h"
 #include "core/Fallo.h"
 #include "personnel/Credenciales.h"
+#include "platform/files/Files.h"
 #include "platform/widgets/Look.h"
 
 using platform::twips;
@@ -103,7 +105,9 @@ std::vector<Constante> frmCredencial::Constantes() {
 }
 
 void frmCredencial::MuestraVistaPrevia() {
-    const QPixmap imagen(RutaDelFormato(cboCred->Value().toString(), "GIF"));
+    const std::unique_ptr<QFile> archivo =
+        platform::openFile(RutaDelFormato(cboCred->Value().toString(), "GIF"));
+    const QPixmap imagen = QPixmap::fromImage(QImageReader(archivo.get()).read());
     if (imagen.isNull()) return picCred->setText("Sin vista previa.");
     const QSize cabe = picCred->contentsRect().size().boundedTo(imagen.size());
     picCred->setPixmap(imagen.scaled(cabe, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImageReader>
 
 #include "controls/Cajas.h"
 #include "controls/ExportaRejilla.h"
 #include "controls/ImprimeRejilla.h"
 #include "core/Carpeta.h"
 #include "core/Globales.h"
+#include "platform/files/Files.h"
 #include "reports/ListaDeRegistros.h"
 #include "reports/frmABCReg.h"
 #include "reports/frmFoto.h"
@@ -20,7 +22,9 @@ namespace {
 QPixmap FotoDelRegistro(int idRegistro) {
     const QString sinExtension = QString("%1/%2.").arg(Ruta(kCarpetaWebcam)).arg(idRegistro);
     for (const char* extension : {"jpg", "JPG", "Jpg", "jPg", "jpG", "JPg", "JpG", "jPG"}) {
-        if (const QImage foto(sinExtension + extension); !foto.isNull()) return QPixmap::fromImage(foto);
+        const std::unique_ptr<QFile> archivo = platform::openFile(sinExtension + extension);
+        if (const QImage foto = QImageReader(archivo.get()).read(); !foto.isNull())
+            return QPixmap::fromImage(foto);
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "core/Carpeta.h"
+#include "platform/files/Files.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ void Cuadro::paintEvent(QPaintEvent*) {
 
 QPixmap LeeImagen(const QString& carpeta, const QString& nombre) {
     const QString ruta = RutaEn(carpeta, nombre);
-    if (!QFileInfo(ruta).isFile()) return {};
-    QImageReader lector(ruta);
+    const std::unique_ptr<QFile> archivo = QFileInfo(ruta).isFile() ? platform::openFile(ruta) : nullptr;
+    if (!archivo) return {};
+    QImageReader lector(archivo.get());
     // An employee's photo is called .jpg whatever it was copied from.
     lector.setDecideFormatFromContent(true);
     lector.setAutoTransform(true);

@@ -82,4 +82,14 @@ TEST_F(Lumifot3, RechazaArgumentosMalos) {
     EXPECT_EQ(Archivos(), QStringList());
 }
 
+// Somebody of the group that shares the folder put it there, leading out of it.
+TEST_F(Lumifot3, NoGuardaDondeLlevaUnEnlace) {
+    EnchufaCamara();
+    const QTemporaryDir fuera;
+    ASSERT_TRUE(QFile::link(fuera.filePath("1.jpg"), carpeta_.filePath("1.jpg")));
+    EXPECT_EQ(Queja(Inicia({"0", "0", "1.jpg"})),
+              "Lumifot3: No se logró escribir el archivo 1.jpg (es un enlace simbólico).");
+    EXPECT_FALSE(QFileInfo::exists(fuera.filePath("1.jpg")));
+}
+
 }  // namespace

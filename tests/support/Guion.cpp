@@ -30,6 +30,12 @@ Guion& Guion::Error(const QString& texto) {
     return Caja(QMessageBox::Critical, "Error", texto);
 }
 
+Guion& Guion::Error(const QString& texto, QString& causa) {
+    Error(texto);
+    cajas_.back().causa = &causa;
+    return *this;
+}
+
 Guion& Guion::Pregunta(const QString& titulo, const QString& texto, QMessageBox::StandardButton respuesta) {
     return Caja(QMessageBox::Question, titulo, texto, respuesta);
 }
@@ -79,6 +85,7 @@ void Guion::Contesta(QMessageBox& caja) {
         << caja.informativeText();
     EXPECT_EQ(caja.windowTitle(), esperada.titulo);
     EXPECT_EQ(caja.icon(), esperada.icono) << esperada.texto;
+    if (esperada.causa) *esperada.causa = caja.informativeText();
     QAbstractButton* boton = caja.button(esperada.respuesta);
     boton ? boton->click() : caja.reject();
 }

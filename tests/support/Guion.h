@@ -13,6 +13,8 @@ public:
 
     Guion& Atencion(const QString& texto);
     Guion& Error(const QString& texto);
+    // And hands over the cause that the box gives below its text.
+    Guion& Error(const QString& texto, QString& causa);
     Guion& Pregunta(const QString& titulo, const QString& texto, QMessageBox::StandardButton respuesta);
     // Any box; a `texto` that ends in "*" only has to begin the box's.
     Guion& Caja(QMessageBox::Icon icono, const QString& titulo, const QString& texto,
@@ -33,6 +35,7 @@ private:
         QString titulo;
         QString texto;
         QMessageBox::StandardButton respuesta;
+        QString* causa = nullptr;
     };
     struct DialogoEsperado {
         QString nombre;

@@ -62,10 +62,11 @@ QByteArray Page::selfContained() const {
 }
 
 Resource readResource(const QString& absolutePath) {
-    QFile file(findPath({}, absolutePath));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    return {QMimeDatabase().mimeTypeForFileNameAndData(file.fileName(), bytes).name().toLatin1(), bytes};
+    const QString path = findPath({}, absolutePath);
+    const std::unique_ptr<QFile> file = QFileInfo(path).isFile() ? openFile(path) : nullptr;
+    if (!file) return {};
+    const QByteArray bytes = file->readAll();
+    return {QMimeDatabase().mimeTypeForFileNameAndData(path, bytes).name().toLatin1(), bytes};
 }
 
 }  // namespace platform

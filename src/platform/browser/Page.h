@@ -30,7 +30,7 @@ struct Resource {
     QByteArray bytes;
 };
 
-// A file that a page links, found without regard to case; empty when it cannot be read.
+// A file that a page links, found without regard to case; empty when it cannot be read, or is a link.
 Resource readResource(const QString& absolutePath);
 
 }  // namespace platform

@@ -33,11 +33,12 @@ QVariant storable(const QVariant& value) {
 
 }  // namespace
 
-Connection::Connection(DataSource source, const QString& options) : source_(std::move(source)) {
+Connection::Connection(DataSource source, const QString& options, const QString& opened)
+    : source_(std::move(source)) {
     static int count = 0;
     const QString name = "razozu" + QString::number(++count);
     database_ = QSqlDatabase::addDatabase(source_.driver, name);
-    database_.setDatabaseName(source_.database);
+    database_.setDatabaseName(opened.isEmpty() ? source_.database : opened);
     database_.setHostName(source_.host);
     if (source_.port > 0) database_.setPort(source_.port);
     database_.setConnectOptions(options);

@@ -58,7 +58,8 @@ protected:
     // How long a write waits for another workstation's.
     static constexpr int kLockWaitMs = 30'000;
 
-    Connection(DataSource source, const QString& options);
+    // `opened` is what the driver opens, when that is not the source's database as it is.
+    Connection(DataSource source, const QString& options, const QString& opened = {});
     const QSqlDatabase& database() const { return database_; }
     // Fails if the query stopped on an error.
     static void check(const QSqlQuery& query);

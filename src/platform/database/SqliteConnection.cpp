@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QThread>
+#include <QUrl>
 
 #include "platform/files/Files.h"
 
@@ -21,8 +23,13 @@ constexpr char kSpanishCollation[] = "RTRIM";
 // Checking the registrations of years would hold up every start.
 constexpr int kMostRowsChecked = 200'000;
 
+const QString kLink = "El archivo es un enlace simbólico.";
+
 const DataSource& existingFile(const DataSource& source) {
     const QFileInfo file(source.database);
+    // SQLite would write wherever it leads. It opens no journal through a link, but the database itself it
+    // follows.
+    if (file.isSymLink()) throw DatabaseError(kLink);
     if (!file.isFile()) throw DatabaseError("El archivo no existe.");
     if (!file.isWritable()) throw DatabaseError("No hay permiso para escribir en el archivo.");
     if (!QFileInfo(file.path()).isWritable())
@@ -34,6 +41,12 @@ const DataSource& existingFile(const DataSource& source) {
         }
     }
     return source;
+}
+
+// So that the engine only opens the file, and never creates one where a link put there meanwhile leads.
+QString withoutCreating(const QString& file) {
+    return "file:" + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/")) +
+           "?mode=rw";
 }
 
 int compareInSpanish(void* collator, int sizeA, const void* a, int sizeB, const void* b) {
@@ -55,8 +68,17 @@ void likeInAnyCase(sqlite3_context* context, int, sqlite3_value** arguments) {
 }  // namespace
 
 SqliteConnection::SqliteConnection(const DataSource& source)
-    : Connection(existingFile(source), "QSQLITE_BUSY_TIMEOUT=" + QString::number(kLockWaitMs)),
+    : Connection(existingFile(source),
+                 "QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=" + QString::number(kLockWaitMs),
+                 withoutCreating(source.database)),
       handle_(*static_cast<sqlite3* const*>(database().driver()->handle().constData())) {
+    // The engine names the file that it opened as it found it on disk, after any link. One put there since
+    // the check above is refused before anything is written.
+    const QFileInfo file(source.database);
+    if (QFile::decodeName(sqlite3_db_filename(handle_, "main")) !=
+        QDir(file.absoluteDir().canonicalPath()).filePath(file.fileName())) {
+        throw DatabaseError(kLink);
+    }
     spanish_.setCaseSensitivity(Qt::CaseInsensitive);
     sqlite3_create_collation(handle_, kSpanishCollation, SQLITE_UTF8, &spanish_, compareInSpanish);
     sqlite3_create_function(handle_, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeInAnyCase,

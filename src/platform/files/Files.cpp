@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QUrl>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -24,14 +26,6 @@ QString nameOnDisk(const QString& folder, const QString& name) {
         if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0) return entries.fileName();
     }
     return name;
-}
-
-// A rename survives a power cut only once its folder is on disk too.
-void syncFolder(const QString& path) {
-    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    ::fsync(folder);
-    ::close(folder);
 }
 
 // How private an entry made in `folder` is kept.
@@ -70,6 +64,138 @@ private:
     bool shared_ = false;
     gid_t group_ = 0;
     bool inherited_ = false;
+};
+
+const QString kLink = "es un enlace simbólico";
+
+bool isLink(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// A file opened for reading, or why it is not.
+struct Opening {
+    std::unique_ptr<QFile> file;
+    // There is no such file, or, for a private one, only a link.
+    bool absent = false;
+    QString failure;
+    int error = 0;  // the system's, where it gave one
+};
+
+Opening openToRead(const QString& path, FileAccess access) {
+    Opening opening{.file = std::make_unique<QFile>(path)};
+    if (path.startsWith(':')) {
+        // The program's own resources hold no links, and have no handle.
+        if (!opening.file->open(QIODevice::ReadOnly)) opening.failure = opening.file->errorString();
+    } else {
+        // Opened here, so that the system's reason is at hand.
+        const int flags = O_RDONLY | O_CLOEXEC | (access == FileAccess::Private ? O_NOFOLLOW : 0);
+        const int file = ::open(QFile::encodeName(path).constData(), flags);
+        struct stat status {};
+        if (file < 0) {
+            opening.error = errno;
+            // A last name that is a link fails as a loop of links would.
+            const bool link = opening.error == ELOOP && access == FileAccess::Private && isLink(path);
+            opening.absent = link || opening.error == ENOENT || opening.error == ENOTDIR;
+            opening.failure = link ? kLink : qt_error_string(opening.error);
+        } else if (::fstat(file, &status) == 0 && S_ISDIR(status.st_mode)) {
+            ::close(file);
+            opening.error = EISDIR;
+            opening.failure = qt_error_string(EISDIR);
+        } else if (!opening.file->open(file, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(file);
+            opening.failure = opening.file->errorString();
+        }
+    }
+    if (!opening.failure.isEmpty()) opening.file.reset();
+    return opening;
+}
+
+QByteArray contents(const QString& path, const Opening& opening) {
+    QString failure = opening.failure;
+    if (opening.file) {
+        QByteArray bytes = opening.file->readAll();
+        if (opening.file->error() == QFileDevice::NoError) return bytes;
+        failure = opening.file->errorString();
+    }
+    throw FileError(QString("No se logró leer el archivo %1 (%2).").arg(path, failure), opening.error);
+}
+
+// The new content of a file in `folder`, which takes the file's place only once it is whole. Where the file
+// system allows, it has no name until then, so that a crash leaves nothing of it behind.
+class NewFile {
+public:
+    // The umask goes over `mode`.
+    NewFile(int folder, QByteArray name, mode_t mode) : folder_(folder), name_(std::move(name)) {
+        // Such a file gets its name through /proc.
+        static const bool unnamed = ::access("/proc/self/fd", X_OK) == 0;
+        if (unnamed) file_ = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (!unnamed || (file_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR))) {
+            nameTemporary([this, mode](const QByteArray& candidate) {
+                file_ =
+                    ::openat(folder_, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+                return file_ >= 0;
+            });
+        }
+    }
+    ~NewFile() {
+        if (file_ >= 0) ::close(file_);
+        if (!temporary_.isEmpty()) ::unlinkat(folder_, temporary_.constData(), 0);
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    int handle() const { return file_; }
+
+    // All of it, and on to the disk.
+    bool write(const QByteArray& bytes) const {
+        for (qsizetype written = 0; written < bytes.size();) {
+            const ssize_t part = ::write(file_, bytes.constData() + written, bytes.size() - written);
+            if (part < 0 && errno == EINTR) continue;
+            if (part < 0) return false;
+            written += part;
+        }
+        return ::fsync(file_) == 0;
+    }
+
+    // Neither a new name nor a rename follows a link that has the name by then: the rename replaces it.
+    bool replace() {
+        if (temporary_.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_);
+            const auto linkAs = [&self, this](const QByteArray& name) {
+                return ::linkat(AT_FDCWD, self.constData(), folder_, name.constData(), AT_SYMLINK_FOLLOW) ==
+                       0;
+            };
+            // A file that is new takes its name at once, so that a crash can leave no other behind.
+            if (linkAs(name_)) return true;
+            if (errno != EEXIST || !nameTemporary(linkAs)) return false;
+        }
+        if (::renameat(folder_, temporary_.constData(), folder_, name_.constData()) != 0) return false;
+        temporary_.clear();
+        return true;
+    }
+
+private:
+    // Tries names beside the file's until one is free.
+    bool nameTemporary(const std::function<bool(const QByteArray&)>& attempt) {
+        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        for (int tries = 0; tries < 16; ++tries) {
+            QByteArray candidate = name_ + '.';
+            for (int i = 0; i < 6; ++i) candidate += kLetters[QRandomGenerator::global()->bounded(62)];
+            if (attempt(candidate)) {
+                temporary_ = candidate;
+                return true;
+            }
+            if (errno != EEXIST) return false;
+        }
+        return false;
+    }
+
+    int folder_;
+    QByteArray name_;
+    int file_ = -1;
+    // The name that it has meanwhile, if any.
+    QByteArray temporary_;
 };
 
 // From the top down, since each is kept as the folder that it is made in says.
@@ -153,41 +279,23 @@ bool isOutOfReach(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == EACCES;
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    int error = 0;
-    bool opened = false;
-    if (path.startsWith(':')) {
-        // One of the program's own resources, which have no handle.
-        opened = file.open(QIODevice::ReadOnly);
-    } else {
-        // Opened here, so that the system's reason is at hand.
-        const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        struct stat status {};
-        if (handle < 0) {
-            error = errno;
-        } else if (::fstat(handle, &status) == 0 && S_ISDIR(status.st_mode)) {
-            error = EISDIR;
-        } else {
-            opened = file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-        }
-        if (handle >= 0 && !opened) ::close(handle);
-    }
-    if (opened) {
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError) return bytes;
-    }
-    const QString reason = error != 0 ? qt_error_string(error) : file.errorString();
-    throw FileError(QString("No se logró leer el archivo %1 (%2).").arg(path, reason), error);
+bool entryExists(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
-std::optional<QByteArray> readFileIfThere(const QString& path) {
-    try {
-        return readFile(path);
-    } catch (const FileError& error) {
-        if (error.code() == ENOENT || error.code() == ENOTDIR) return std::nullopt;
-        throw;
-    }
+std::unique_ptr<QFile> openFile(const QString& path) {
+    return openToRead(path, FileAccess::Private).file;
+}
+
+QByteArray readFile(const QString& path, FileAccess access) {
+    return contents(path, openToRead(path, access));
+}
+
+std::optional<QByteArray> readFileIfThere(const QString& path, FileAccess access) {
+    const Opening opening = openToRead(path, access);
+    if (opening.absent) return std::nullopt;
+    return contents(path, opening);
 }
 
 void makeFolder(const QString& path) {
@@ -206,27 +314,47 @@ void makeFile(const QString& path) {
                             keeping.creationMode(false));
     if (file < 0) {
         const int error = errno;
-        if (QFileInfo::exists(path)) return;
-        throw FileError(QString("No se logró crear el archivo %1 (%2).").arg(path, qt_error_string(error)),
-                        error);
+        const bool link = isLink(path);
+        if (!link && QFileInfo::exists(path)) return;
+        throw FileError(
+            QString("No se logró crear el archivo %1 (%2).").arg(path, link ? kLink : qt_error_string(error)),
+            link ? ELOOP : error);
     }
     keeping.keep(file, false);
     ::close(file);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes, FileAccess access) {
-    QSaveFile file(path);
-    const bool opened = file.open(QIODevice::WriteOnly);
-    const int error = opened ? 0 : errno;
-    // Before the first byte. The new file starts with the permissions of the one that it replaces, or else
-    // with those of the umask; ours go over either.
-    if (opened && access == FileAccess::Private) Keeping(QFileInfo(path).path()).keep(file.handle(), false);
-    // commit() overlooks a failure of its own last flush, so flush first.
-    if (!opened || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        throw FileError(QString("No se logró escribir el archivo %1 (%2).").arg(path, file.errorString()),
-                        error);
-    }
-    syncFolder(QFileInfo(path).path());
+    const auto fail = [&path](const QString& reason, int error) {
+        throw FileError(QString("No se logró escribir el archivo %1 (%2).").arg(path, reason), error);
+    };
+    const auto failWithErrno = [&fail] {
+        const int error = errno;
+        fail(qt_error_string(error), error);
+    };
+    const QFileInfo target(path);
+    const QByteArray name = QFile::encodeName(target.fileName());
+    const int folder =
+        ::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) failWithErrno();
+    const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
+
+    // The file itself is never opened, so no link can lead the write astray; one that is there already is
+    // refused rather than replaced. So is a file that this account may not write: whoever took that away from
+    // it meant the file to stay.
+    struct stat existing {};
+    const bool replacing = ::fstatat(folder, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    if (replacing && S_ISLNK(existing.st_mode)) fail(kLink, ELOOP);
+    if (replacing && ::faccessat(folder, name.constData(), W_OK, 0) != 0) failWithErrno();
+    const bool usual = access == FileAccess::Usual;
+    NewFile file(folder, name, usual ? 0666 : S_IRUSR | S_IWUSR);
+    if (file.handle() < 0) failWithErrno();
+    // Before the first byte. A file of the user's own keeps the permissions of the one that it replaces.
+    if (!usual) Keeping(target.path()).keep(file.handle(), false);
+    if (usual && replacing && S_ISREG(existing.st_mode)) ::fchmod(file.handle(), existing.st_mode & 07777);
+    if (!file.write(bytes) || !file.replace()) failWithErrno();
+    // A rename survives a power cut only once its folder is on disk too.
+    ::fsync(folder);
 }
 
 bool FileError::denied() const {

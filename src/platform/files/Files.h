@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -41,18 +43,34 @@ bool isPlainFileName(const QString& name);
 // folders 2770, so that they pass the group on. Where the entry cannot be given that group, it stays its
 // owner's alone. Nobody else ever gets a permission, whatever the umask. A file that the user names in a save
 // dialog is theirs to share: it gets the permissions that any program would give it.
+//
+// Any account of such a group can also put a symbolic link where the program keeps a file, to have the
+// program write, or copy into its pages, whatever file the link leads to. So no file is ever written through
+// a link: a write refuses one, even one that leads nowhere, and even where the user named the file. A private
+// file is not read through one either: a read takes it for a missing file, though its message says what it
+// is. That holds for the file's own name alone: a folder on its way may be a link, as one that an
+// administrator moved to another disk. A file that the user names, or that the administrator writes by hand,
+// such as the settings, is read wherever the link leads.
 enum class FileAccess { Private, Usual };
 
 // Whether the system refuses to tell whether the path is there: a folder on the way may not be searched.
 bool isOutOfReach(const QString& path);
 
+// Whether anything is there under that name, a link included even when it leads nowhere.
+bool entryExists(const QString& path);
+
+// The private file opened for reading; null when it cannot be, as when it is missing or is a link.
+std::unique_ptr<QFile> openFile(const QString& path);
+
 // These throw FileError.
-QByteArray readFile(const QString& path);
-// A file that is not there reads as nothing; one that is there but cannot be read is a failure all the same.
-std::optional<QByteArray> readFileIfThere(const QString& path);
+QByteArray readFile(const QString& path, FileAccess access = FileAccess::Private);
+// Nothing when there is no such file, or for a private one only a link. One that is there but cannot be read
+// is a failure all the same: the settings that the administrator writes are read this way, with Usual.
+std::optional<QByteArray> readFileIfThere(const QString& path, FileAccess access = FileAccess::Private);
 // The folders that are missing are made private; those that exist keep their permissions.
 void makeFolder(const QString& path);
-// Creates the file empty and private, unless it is there already.
+// Creates the file empty and private, unless it is there already. A link there is refused: whoever opens the
+// file next would follow it.
 void makeFile(const QString& path);
 // Replaces the file durably and all at once: a failure leaves the earlier one whole.
 void writeFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Private);

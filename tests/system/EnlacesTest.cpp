@@ -1,0 +1,259 @@
+#include <QProcess>
+#include <QTest>
+
+#include "controls/Escritorio.h"
+#include "controls/ExportaRejilla.h"
+#include "core/Arranque.h"
+#include "personnel/FotoDelEmpleado.h"
+#include "personnel/frmCredencial.h"
+#include "platform/database/ConnectionPool.h"
+#include "platform/files/Files.h"
+#include "platform/widgets/Grid.h"
+#include "reports/frmRepAsistencias.h"
+#include "support/Datos.h"
+#include "support/Formas.h"
+#include "support/Guion.h"
+#include "support/Instalacion.h"
+#include "system/Estacion.h"
+#include "terminal/Cuadro.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+const QString kNoEscribeEnEnlace = "No se logró escribir el archivo %1 (es un enlace simbólico).";
+
+// What the start says when it cannot go on; empty when it starts.
+QString Arranca() {
+    try {
+        PreparaInstalacion();
+        return {};
+    } catch (const FalloDeArranque& fallo) {
+        return QString(fallo.what()) + ' ' + fallo.causa;
+    }
+}
+
+// Empty when the file is not there.
+QByteArray Contenido(const QString& ruta) {
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+// The program folder, and beside it a folder of somebody else's, where the links that another account of the
+// group put in the program folder lead.
+struct ConEnlaces : ConCarpeta {
+    ConEnlaces() {
+        qputenv("RAZOZU_DIR", carpeta_.filePath("programa").toUtf8());
+        QDir(carpeta_.path()).mkpath("programa");
+        QDir(carpeta_.path()).mkpath("ajena");
+    }
+
+    // In place of whatever was at `relativa`, a link to a file of the other folder that holds `contenido` and
+    // that its owner alone may write; or, without a content, to one that is not there.
+    void Enlaza(const QString& relativa, const std::optional<QByteArray>& contenido) {
+        ajeno_ = carpeta_.filePath("ajena/" + QFileInfo(relativa).fileName());
+        contenido_ = contenido;
+        if (contenido) {
+            QFile archivo(ajeno_);
+            ASSERT_TRUE(archivo.open(QIODevice::WriteOnly) && archivo.write(*contenido) == contenido->size());
+            ASSERT_TRUE(archivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        enlace_ = Ruta(relativa);
+        QDir().mkpath(QFileInfo(enlace_).path());
+        QFile::remove(enlace_);
+        ASSERT_TRUE(QFile::link(ajeno_, enlace_));
+    }
+
+    // The link and the file that it leads to are as they were, byte for byte and in its mode; or that file is
+    // still not there.
+    void SiguenIntactos() const {
+        EXPECT_EQ(QFileInfo(enlace_).symLinkTarget(), ajeno_);
+        if (contenido_) {
+            EXPECT_TRUE(Contenido(ajeno_) == *contenido_) << "It was written.";
+            EXPECT_EQ(Modo(ajeno_), "640");
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(ajeno_));
+        }
+    }
+
+    // What the program wrote, if anything, holds that file neither as text, its lines joined, nor embedded.
+    void NoLoContiene(const QString& relativa) const {
+        const QByteArray escrito = Contenido(Ruta(relativa));
+        EXPECT_FALSE(escrito.contains(contenido_.value().trimmed()) ||
+                     escrito.contains(contenido_->toBase64()))
+            << relativa.toStdString();
+    }
+
+    Guion guion;
+    QString enlace_;
+    QString ajeno_;
+    std::optional<QByteArray> contenido_;
+};
+
+struct Caso {
+    const char* nombre;
+    // Done before the link is put in place.
+    std::function<void()> antes;
+    QString enlace;
+    std::optional<QByteArray> ajeno;
+    // What meets the link; it returns what the person or the caller is told, if anything.
+    std::function<QString(ConEnlaces&)> haz;
+    // With %1 for the link's path; empty when nothing is refused.
+    QString dicho;
+    // Something that the program wrote, which must not hold the other file.
+    QString escrito;
+};
+
+void Instala() {
+    ASSERT_EQ(Arranca(), "");
+    AltaEmpleado("1000", "Ana", "Peña");
+}
+
+const Caso kCasos[]{
+    {"Origenes",
+     {},
+     "origenes.ini",
+     "[AJENO]\nclave=1\n",
+     [](auto&) { return Arranca(); },
+     kNoEscribeEnEnlace},
+    // It takes the logo for missing and would make it where the link leads.
+    {"LogotipoQueLlevaANada", {}, "Credenciales/LOGOTIPO.gif", {}, [](auto&) { return Arranca(); }},
+    {"BaseNueva",
+     {},
+     "riduzevi.db",
+     "",
+     [](auto&) { return Arranca(); },
+     "No se logró crear el archivo %1 (es un enlace simbólico)."},
+    // An administrator has set the source up, so nothing makes the file: the engine opens it.
+    {"BaseYaConfigurada",
+     [] {
+         ASSERT_EQ(Arranca(), "");
+         platform::closeIdleConnections();
+         EscribeArchivo("config.ini", "[BASEDEDATOS]\nCONEXION=1\nCONEXIONFINGER=1\n");
+     },
+     "riduzevi.db", "", [](auto&) { return Arranca(); },
+     "No se logró abrir la base de datos %1. El archivo es un enlace simbólico."},
+    {"FormatoDeCredencial", Instala, "Credenciales/GAFETE.ANV", "root:$6$secreto:19000:0:99999:7:::\n",
+     [](ConEnlaces& prueba) {
+         QString causa;
+         prueba.guion.Error("No se lograron generar las credenciales.", causa);
+         QWidget& credenciales = *AbreHija<frmCredencial>();
+         Control<platform::Grid>(credenciales, "sprEmp").cells().setAllChecked(true);
+         Pulsa(credenciales, "cmdGenerar");
+         return causa;
+     },
+     "No se logró leer el archivo %1 (es un enlace simbólico).", "Credenciales/CRED.HTM"},
+    {"FotoEnLaHojaGuardada",
+     Instala,
+     "wroot/riduzevi/fotos/1000.jpg",
+     // Enough of a JPEG to be taken for one.
+     "\xFF\xD8\xFF\xE1 foto privada",
+     [](ConEnlaces& prueba) {
+         QWidget& hoja = *AbreHija<frmRepAsistencias>();
+         Pulsa(hoja, "chkTodos");
+         Pulsa(hoja, "cmdBuscar");
+         EXPECT_TRUE(LeeArchivo("RepAsist.htm").contains("fotos/1000.jpg"));
+         prueba.guion.Archivo(Ruta("copia"));
+         Pulsa(*Ventana("frmReporte"), "cmdGuardar");
+         return QString();
+     },
+     {},
+     "copia.htm"},
+    {"FotoNuevaQueLlevaANada",
+     Instala,
+     "wroot/riduzevi/fotos/7.jpg",
+     {},
+     [](ConEnlaces& prueba) {
+         FotoDelEmpleado foto;
+         prueba.guion.Archivo(Ruta(kCarpetaFotos + "/anonimo.jpg"));
+         QTest::mouseClick(&foto, Qt::LeftButton);
+         try {
+             foto.Guarda("7");
+             return QString();
+         } catch (const platform::FileError& error) {
+             return QString(error.what());
+         }
+     },
+     kNoEscribeEnEnlace},
+    // The user names the file, but the link there is another account's.
+    {"ExportacionQueLlevaAOtroArchivo",
+     {},
+     "datos.CSV",
+     "ajeno,1\r\n",
+     [](ConEnlaces& prueba) {
+         QString causa;
+         prueba.guion.Archivo(Ruta("datos")).Error("No se logró guardar el reporte.", causa);
+         ExportaCSV(nullptr, [] { return EncabezadoCSV("TITULO.", "Subtitulo."); });
+         return causa;
+     },
+     kNoEscribeEnEnlace},
+};
+
+void PrintTo(const Caso& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
+
+class Enlace : public ConEnlaces, public testing::WithParamInterface<Caso> {};
+INSTANTIATE_TEST_SUITE_P(, Enlace, testing::ValuesIn(kCasos),
+                         [](const auto& caso) { return caso.param.nombre; });
+
+TEST_P(Enlace, NadaSeEscribeNiSeCopiaDeDondeLleva) {
+    const Caso& caso = GetParam();
+    if (caso.antes) caso.antes();
+    Enlaza(caso.enlace, caso.ajeno);
+    const QString dicho = caso.haz(*this);
+    if (caso.dicho.isEmpty()) {
+        EXPECT_EQ(dicho, "");
+    } else {
+        EXPECT_THAT(dicho.toStdString(), HasSubstr(caso.dicho.arg(enlace_).toStdString()));
+    }
+    SiguenIntactos();
+    if (!caso.escrito.isEmpty()) NoLoContiene(caso.escrito);
+}
+
+// Root would write anything; an ordinary account, what it owns.
+TEST_F(ConEnlaces, TampocoEnLaCuentaDeQuienEsElArchivo) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can act as another account.";
+    const QString nadie = "65534";
+    Enlaza("origenes.ini", "[AJENO]\nclave=1\n");
+    ASSERT_EQ(QProcess::execute("chown", {"-R", nadie + ':' + nadie, carpeta_.path()}), 0);
+    Estacion estacion;
+    ASSERT_EQ(estacion.Haz("usuario " + nadie), "ok");
+    EXPECT_THAT(estacion.Haz("arranca").toStdString(),
+                HasSubstr(kNoEscribeEnEnlace.arg(enlace_).toStdString()));
+    SiguenIntactos();
+}
+
+// The terminal shows it to whoever stands before it.
+TEST_F(ConEnlaces, ElTerminalNoMuestraLaFotoADondeLleva) {
+    Instala();
+    Enlaza(kCarpetaFotos + "/1000.jpg", LeeArchivo(kCarpetaFotos + "/anonimo.jpg"));
+    EXPECT_TRUE(LeeImagen(kCarpetaFotos, "1000.jpg").isNull());
+    EXPECT_FALSE(LeeImagen(kCarpetaFotos, "anonimo.jpg").isNull());
+    SiguenIntactos();
+}
+
+// As an administrator may put the program folder, and its photos, on other disks.
+TEST_F(ConEnlaces, UnaCarpetaQueEsEnlaceSigueSirviendo) {
+    QDir(carpeta_.path()).mkpath("disco/wroot/riduzevi");
+    ASSERT_TRUE(QFile::link(carpeta_.filePath("disco"), carpeta_.filePath("enlace")));
+    ASSERT_TRUE(QFile::link(carpeta_.filePath("ajena"), carpeta_.filePath("disco/" + kCarpetaFotos)));
+    qputenv("RAZOZU_DIR", carpeta_.filePath("enlace").toUtf8());
+    Instala();
+
+    FotoDelEmpleado foto;
+    guion.Archivo(carpeta_.filePath("ajena/anonimo.jpg"));
+    QTest::mouseClick(&foto, Qt::LeftButton);
+    foto.Guarda("1000");
+    const QByteArray guardada = platform::readFile(carpeta_.filePath("ajena/1000.jpg"));
+    EXPECT_EQ(guardada, LeeArchivo(kCarpetaFotos + "/anonimo.jpg"));
+
+    QWidget& hoja = *AbreHija<frmRepAsistencias>();
+    Pulsa(hoja, "chkTodos");
+    Pulsa(hoja, "cmdBuscar");
+    guion.Archivo(Ruta("copia"));
+    Pulsa(*Ventana("frmReporte"), "cmdGuardar");
+    EXPECT_TRUE(LeeArchivo("copia.htm").contains(guardada.toBase64()));
+}
+
+}  // namespace
