@@ -46,10 +46,15 @@ protected:
 
     void SetUp() override {
         if (geteuid() != 0) GTEST_SKIP() << "Only root can act as two accounts that share a group.";
+        ASSERT_NO_FATAL_FAILURE(DaAlGrupo(02770));
+        umask_ = ::umask(077);
+    }
+
+    // The program folder, as the administrator gives it to the group.
+    static void DaAlGrupo(mode_t modo) {
         const QByteArray carpeta = QFile::encodeName(CarpetaPrograma());
         ASSERT_EQ(::chown(carpeta.constData(), 0, kGrupo), 0);
-        ASSERT_EQ(::chmod(carpeta.constData(), 02770), 0);
-        umask_ = ::umask(077);
+        ASSERT_EQ(::chmod(carpeta.constData(), modo), 0);
     }
     void TearDown() override {
         if (umask_) ::umask(*umask_);
@@ -65,7 +70,7 @@ protected:
     void SetUp() override {
         CarpetaDeGrupo::SetUp();
         if (IsSkipped()) return;
-        ASSERT_EQ(::chmod(QFile::encodeName(CarpetaPrograma()).constData(), GetParam()), 0);
+        ASSERT_NO_FATAL_FAILURE(DaAlGrupo(GetParam()));
     }
 };
 
@@ -133,9 +138,7 @@ TEST_F(CarpetaDeGrupo, UnAjusteQueNoSePuedeLeerDetieneElArranqueAntesDeEscribir)
         const std::string donde = caso.ilegible.toStdString() + (caso.config.isEmpty() ? " alone" : "");
         QDir(CarpetaPrograma()).removeRecursively();
         ASSERT_TRUE(QDir().mkdir(CarpetaPrograma()));
-        const QByteArray carpeta = QFile::encodeName(CarpetaPrograma());
-        ASSERT_EQ(::chown(carpeta.constData(), 0, kGrupo), 0);
-        ASSERT_EQ(::chmod(carpeta.constData(), 02770), 0);
+        ASSERT_NO_FATAL_FAILURE(DaAlGrupo(02770));
         EscribeArchivo("config.ini", caso.config);
         EscribeArchivo("origenes.ini", servidor);
         EscribeArchivo("config.qtv", "");
