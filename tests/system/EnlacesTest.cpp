@@ -22,6 +22,7 @@ using testing::HasSubstr;
 namespace {
 
 const QString kNoEscribeEnEnlace = "No se logró escribir el archivo %1 (es un enlace simbólico).";
+const QString kNoLeeFuera = "No se logró leer el archivo %1 (lleva fuera de la carpeta del programa).";
 
 // What the start says when it cannot go on; empty when it starts.
 QString Arranca() {
@@ -115,7 +116,7 @@ const Caso kCasos[]{
      "origenes.ini",
      "[AJENO]\nclave=1\n",
      [](auto&) { return Arranca(); },
-     kNoEscribeEnEnlace},
+     kNoLeeFuera},
     // It takes the logo for missing and would make it where the link leads.
     {"LogotipoQueLlevaANada", {}, "Credenciales/LOGOTIPO.gif", {}, [](auto&) { return Arranca(); }},
     {"BaseNueva",
@@ -219,8 +220,7 @@ TEST_F(ConEnlaces, TampocoEnLaCuentaDeQuienEsElArchivo) {
     ASSERT_EQ(QProcess::execute("chown", {"-R", nadie + ':' + nadie, carpeta_.path()}), 0);
     Estacion estacion;
     ASSERT_EQ(estacion.Haz("usuario " + nadie), "ok");
-    EXPECT_THAT(estacion.Haz("arranca").toStdString(),
-                HasSubstr(kNoEscribeEnEnlace.arg(enlace_).toStdString()));
+    EXPECT_THAT(estacion.Haz("arranca").toStdString(), HasSubstr(kNoLeeFuera.arg(enlace_).toStdString()));
     SiguenIntactos();
 }
 
@@ -233,19 +233,22 @@ TEST_F(ConEnlaces, ElTerminalNoMuestraLaFotoADondeLleva) {
     SiguenIntactos();
 }
 
-// As an administrator may put the program folder, and its photos, on other disks.
+// As an administrator may put the program folder on another disk, and its photos in another of its folders,
+// naming it through the link.
 TEST_F(ConEnlaces, UnaCarpetaQueEsEnlaceSigueSirviendo) {
     QDir(carpeta_.path()).mkpath("disco/wroot/riduzevi");
+    QDir(carpeta_.path()).mkpath("disco/archivo/fotos");
     ASSERT_TRUE(QFile::link(carpeta_.filePath("disco"), carpeta_.filePath("enlace")));
-    ASSERT_TRUE(QFile::link(carpeta_.filePath("ajena"), carpeta_.filePath("disco/" + kCarpetaFotos)));
+    ASSERT_TRUE(
+        QFile::link(carpeta_.filePath("enlace/archivo/fotos"), carpeta_.filePath("disco/" + kCarpetaFotos)));
     qputenv("RAZOZU_DIR", carpeta_.filePath("enlace").toUtf8());
     Instala();
 
     FotoDelEmpleado foto;
-    guion.Archivo(carpeta_.filePath("ajena/anonimo.jpg"));
+    guion.Archivo(carpeta_.filePath("disco/archivo/fotos/anonimo.jpg"));
     QTest::mouseClick(&foto, Qt::LeftButton);
     foto.Guarda("1000");
-    const QByteArray guardada = platform::readFile(carpeta_.filePath("ajena/1000.jpg"));
+    const QByteArray guardada = platform::readFile(carpeta_.filePath("disco/archivo/fotos/1000.jpg"));
     EXPECT_EQ(guardada, LeeArchivo(kCarpetaFotos + "/anonimo.jpg"));
 
     QWidget& hoja = *AbreHija<frmRepAsistencias>();
