@@ -1,10 +1,22 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDirIterator>
 #include <QProcess>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
+#include "admin/BandaSuperior.h"
 #include "controls/Escritorio.h"
 #include "controls/ExportaRejilla.h"
 #include "core/Arranque.h"
+#include "core/CodificaTexto.h"
+#include "payroll/Cierre.h"
+#include "payroll/Nomina.h"
 #include "personnel/FotoDelEmpleado.h"
+#include "personnel/HuellaDelEmpleado.h"
 #include "personnel/frmCredencial.h"
 #include "platform/database/ConnectionPool.h"
 #include "platform/files/Files.h"
@@ -111,12 +123,7 @@ void Instala() {
 }
 
 const Caso kCasos[]{
-    {"Origenes",
-     {},
-     "origenes.ini",
-     "[AJENO]\nclave=1\n",
-     [](auto&) { return Arranca(); },
-     kNoLeeFuera},
+    {"Origenes", {}, "origenes.ini", "[AJENO]\nclave=1\n", [](auto&) { return Arranca(); }, kNoLeeFuera},
     // It takes the logo for missing and would make it where the link leads.
     {"LogotipoQueLlevaANada", {}, "Credenciales/LOGOTIPO.gif", {}, [](auto&) { return Arranca(); }},
     {"BaseNueva",
@@ -257,6 +264,263 @@ TEST_F(ConEnlaces, UnaCarpetaQueEsEnlaceSigueSirviendo) {
     guion.Archivo(Ruta("copia"));
     Pulsa(*Ventana("frmReporte"), "cmdGuardar");
     EXPECT_TRUE(LeeArchivo("copia.htm").contains(guardada.toBase64()));
+}
+
+// A way out of the program folder other than a link at a file's own name: a folder of the program folder that
+// leads to another account's, a settings file that leads out, a pipe where a file should be.
+
+// Every entry of a folder, the folder itself included, with its mode and group, and its content or where it
+// leads; links are not followed.
+QStringList Todo(const QString& carpeta) {
+    const auto entrada = [&carpeta](const QString& ruta) {
+        struct stat estado {};
+        ::lstat(QFile::encodeName(ruta).constData(), &estado);
+        const QFileInfo info(ruta);
+        return QDir(carpeta).relativeFilePath(ruta) + ' ' + QString::number(estado.st_mode, 8) + ' ' +
+               QString::number(estado.st_gid) + ' ' +
+               (info.isSymLink() ? info.symLinkTarget() : QString::fromLatin1(Contenido(ruta).toHex()));
+    };
+    QStringList todo{entrada(carpeta)};
+    for (QDirIterator dentro(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+         dentro.hasNext();) {
+        todo << entrada(dentro.next());
+    }
+    todo.sort();
+    return todo;
+}
+
+// A pipe that nobody writes, in place of a file. Whoever still has it open after a while, as one that waits
+// on it, is let go, so that the test goes on and tells.
+class Tuberia {
+public:
+    explicit Tuberia(const QString& ruta)
+        : nombre_(QFile::encodeName(ruta)), hilo_([this](const std::stop_token& alto) {
+              for (int vez = 0; vez < 200 && !alto.stop_requested(); ++vez) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                  if (vez < 40) continue;
+                  const int escritura = ::open(nombre_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (escritura < 0) continue;
+                  esperada_ = true;
+                  ::close(escritura);
+              }
+          }) {}
+    ~Tuberia() {
+        hilo_.request_stop();
+        hilo_.join();
+    }
+
+    // Whether the program waited on it.
+    bool Esperada() const { return esperada_; }
+
+private:
+    QByteArray nombre_;
+    std::atomic<bool> esperada_ = false;
+    std::jthread hilo_;
+};
+
+void Planta(const QString& relativa, const std::function<void(const QString&)>& como) {
+    const QString ruta = Ruta(relativa);
+    QDir().mkpath(QFileInfo(ruta).path());
+    QDir(ruta).removeRecursively();
+    QFile::remove(ruta);
+    como(ruta);
+}
+
+// The program's own settings, scrambled with the key that the program uses when config.ini names none.
+QByteArray ConfigQtv(const QString& empresa) {
+    return CodificaTexto("mervoltan", "[CLIENTE]\r\nEMPRESA=" + empresa + "\r\n", kCodifica).toLatin1();
+}
+
+// A photo that the user picks from outside either folder.
+QString FotoElegida(const QTemporaryDir& carpeta) {
+    const QString ruta = carpeta.filePath("elegida.jpg");
+    QFile::copy(":/instalacion/" + kCarpetaFotos + "/anonimo.jpg", ruta);
+    return ruta;
+}
+
+struct Salida {
+    const char* nombre;
+    // Done before the way out is put in place.
+    std::function<void()> antes;
+    // What the other account puts below the program folder: a link to its folder, or to a file there, or a
+    // pipe when empty.
+    QString lugar;
+    QString destino;
+    // The files of the other account's folder.
+    QMap<QString, QByteArray> ajenos;
+    // What meets it; it returns what the person or the caller is told, if anything.
+    std::function<QString(const QTemporaryDir&, Guion&)> haz;
+    // With %1 for the path of `lugar`.
+    QString dicho;
+};
+
+const QString kCreaFuera = "No se logró crear la carpeta %1 (lleva fuera de la carpeta del programa).";
+const QString kNoEsArchivo = "No se logró leer el archivo %1 (no es un archivo común).";
+
+template <typename Haz>
+QString LoQueDice(Haz haz) {
+    try {
+        haz();
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+const Salida kSalidas[]{
+    {"CredencialesAlArrancar",
+     {},
+     kCarpetaCredenciales,
+     "",
+     {{"LOGOTIPO.gif", "GIF89a del otro"}, {"notas.txt", "las notas del otro\n"}},
+     [](auto&, auto&) { return Arranca(); },
+     kCreaFuera},
+    {"RecibosAlCerrar",
+     Instala,
+     kCarpetaRecibos,
+     "",
+     {{"nomina.csv", "la nomina del otro\n"}},
+     [](auto&, auto&) {
+         return LoQueDice([] {
+             const PeriodoDePago semana{QDate(2015, 3, 2), QDate(2015, 3, 8), FormaPago::kSemanal};
+             const Nomina nomina = CalculaNomina(semana, {AltaEmpleado("7", "Ana", "Peña")});
+             CierraPeriodo(nomina, GeneraRecibos(nomina, {semana.inicio, semana.fin, 1}));
+         });
+     },
+     kCreaFuera},
+    {"FotosAlGuardarUna",
+     Instala,
+     kCarpetaFotos,
+     "",
+     {{"boda.jpg", "\xFF\xD8\xFF\xE1 la boda del otro"}},
+     [](const QTemporaryDir& carpeta, Guion& guion) {
+         FotoDelEmpleado foto;
+         guion.Archivo(FotoElegida(carpeta));
+         QTest::mouseClick(&foto, Qt::LeftButton);
+         return LoQueDice([&foto] { foto.Guarda("boda"); });
+     },
+     kCreaFuera},
+    {"ConfigQtvQueLlevaFuera",
+     {},
+     "config.qtv",
+     "llave",
+     {{"llave", ConfigQtv("LLAVE PRIVADA DEL OTRO")}},
+     [](auto&, auto&) { return Arranca(); },
+     "No se logró leer el archivo %1 (lleva fuera de la carpeta del programa)."},
+    {"HuellaQueLlevaFuera",
+     Instala,
+     kCarpetaCredenciales + "/huellaN.gif",
+     "retrato.gif",
+     // A picture of a single dot.
+     {{"retrato.gif",
+       QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000010"
+                           "001000002024401003b")}},
+     [](auto&, auto&) { return HuellaDelEmpleado(0).text(); },
+     "Sin huella"},
+    {"TuberiaEnConfigQtv", {}, "config.qtv", {}, {}, [](auto&, auto&) { return Arranca(); }, kNoEsArchivo},
+    {"TuberiaEnElLogotipo",
+     Instala,
+     kCarpetaCredenciales + "/LOGOTIPO.gif",
+     {},
+     {},
+     [](auto&, auto&) { return Texto(BandaSuperior(), "imgLogoEmpresa"); },
+     "Mi Empresa"},
+};
+
+void PrintTo(const Salida& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
+
+class Fuera : public ConEnlaces, public testing::WithParamInterface<Salida> {};
+INSTANTIATE_TEST_SUITE_P(, Fuera, testing::ValuesIn(kSalidas),
+                         [](const auto& caso) { return caso.param.nombre; });
+
+TEST_P(Fuera, NadaSeEscribeNiSeCopiaDeAfueraNiSeEspera) {
+    const Salida& caso = GetParam();
+    if (caso.antes) caso.antes();
+    const QString ajena = carpeta_.filePath("ajena");
+    for (const auto& [nombre, contenido] : caso.ajenos.asKeyValueRange()) {
+        QFile archivo(ajena + '/' + nombre);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly) && archivo.write(contenido) == contenido.size());
+    }
+    ASSERT_TRUE(QFile::setPermissions(
+        ajena, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    const QStringList antes = Todo(ajena);
+    std::optional<Tuberia> tuberia;
+    Planta(caso.lugar, [&](const QString& ruta) {
+        if (caso.ajenos.isEmpty()) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+            tuberia.emplace(ruta);
+        } else {
+            ASSERT_TRUE(QFile::link(ajena + '/' + caso.destino, ruta));
+        }
+    });
+
+    const QString dicho = caso.haz(carpeta_, guion);
+    const QString esperado = caso.dicho.contains("%1") ? caso.dicho.arg(Ruta(caso.lugar)) : caso.dicho;
+    EXPECT_THAT(dicho.toStdString(), HasSubstr(esperado.toStdString()));
+    EXPECT_FALSE(tuberia && tuberia->Esperada()) << "It waited on the pipe.";
+    EXPECT_EQ(Todo(ajena), antes);
+    for (QDirIterator escrito(CarpetaPrograma(), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                              QDirIterator::Subdirectories);
+         escrito.hasNext();) {
+        const QByteArray bytes = Contenido(escrito.next());
+        for (const QByteArray& ajeno : caso.ajenos) {
+            EXPECT_FALSE(bytes.contains(ajeno.trimmed()) || bytes.contains(ajeno.toBase64()))
+                << escrito.filePath().toStdString();
+        }
+    }
+}
+
+// Another account of the group swaps a folder that the program has just made for a link to a folder of the
+// account that runs the program, before the program gives the new folder its group and mode.
+TEST_F(ConEnlaces, UnaCarpetaCambiadaPorUnEnlaceAlHacerlaNoDaSuModoAdondeLleva) {
+    QDir().mkpath(CarpetaPrograma());
+    ASSERT_TRUE(QFile::setPermissions(CarpetaPrograma(), QFile::ReadOwner | QFile::WriteOwner |
+                                                             QFile::ExeOwner | QFile::ReadGroup |
+                                                             QFile::WriteGroup | QFile::ExeGroup));
+    const QString casa = carpeta_.filePath("ajena");
+    ASSERT_TRUE(QFile::setPermissions(
+        casa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    const QStringList antes = Todo(casa);
+    QStringList cambiadas;
+    platform::onFolderMade([&](const QString& hecha) {
+        if (!hecha.endsWith(kCarpetaWebcam)) return;
+        QDir().rename(hecha, hecha + ".hecha");
+        ASSERT_TRUE(QFile::link(casa, hecha));
+        cambiadas << hecha;
+    });
+    const QString dicho = Arranca();
+    platform::onFolderMade({});
+
+    EXPECT_EQ(dicho, "");
+    EXPECT_EQ(cambiadas, QStringList{Ruta(kCarpetaWebcam)});
+    EXPECT_EQ(Todo(casa), antes);
+    EXPECT_EQ(QFileInfo(Ruta(kCarpetaWebcam)).symLinkTarget(), casa);
+}
+
+// Somebody of the group may replace the settings with a file of many GB that takes no room on disk.
+TEST_F(ConEnlaces, UnAjusteDeMasDeUnMegaNoSeLee) {
+    QDir().mkpath(CarpetaPrograma());
+    for (const auto& [tamano, dicho] :
+         {std::pair<qint64, QString>{1024 * 1024, ""},
+          {1024 * 1024 + 1, "No se logró leer el archivo %1 (pasa de 1 MB)."}}) {
+        for (const QString nombre : {"config.ini", "config.qtv"}) {
+            QFile ajuste(Ruta(nombre));
+            ASSERT_TRUE(ajuste.open(QIODevice::WriteOnly) && ajuste.resize(tamano));
+            ajuste.close();
+            const QString arranque = Arranca();
+            if (dicho.isEmpty()) {
+                EXPECT_EQ(arranque, "") << nombre.toStdString();
+            } else {
+                EXPECT_THAT(arranque.toStdString(), HasSubstr(dicho.arg(ajuste.fileName()).toStdString()))
+                    << nombre.toStdString();
+            }
+            ASSERT_TRUE(ajuste.remove());
+            platform::closeIdleConnections();
+        }
+    }
 }
 
 }  // namespace
