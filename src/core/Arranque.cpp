@@ -36,8 +36,16 @@ QString QueHacer(const platform::FileError& error, const QString& siNo) {
 // Returns its connection string.
 QString PreparaOrigen(const Origen& origen) {
     std::optional<platform::FileError> fallo;
+    QString servidor;
     if (LeeINI(Ruta("config.ini"), "BASEDEDATOS", origen.claveINI).isEmpty() &&
-        !CreaDSN(origen.nombre, origen.descripcion, Ruta(origen.archivo), &fallo)) {
+        !CreaDSN(origen.nombre, origen.descripcion, Ruta(origen.archivo), &fallo, &servidor)) {
+        // Not replaced by the local files: this workstation would work on databases that no other one sees.
+        if (!servidor.isEmpty()) {
+            throw FalloDeArranque(QString("El origen de datos [%1] de %2 es de un servidor (%3).")
+                                      .arg(origen.nombre, RutaOrigenes(), servidor),
+                                  QString("Para usarlo, ponga %1=1 en la sección [BASEDEDATOS] de %2.")
+                                      .arg(origen.claveINI, Ruta("config.ini")));
+        }
         const QString causa = fallo->what();
         const QString queHacer = QueHacer(*fallo, {});
         throw FalloDeArranque("Atención. No se logro crear la conexion a la base de datos " + origen.cual +
@@ -50,10 +58,12 @@ QString PreparaOrigen(const Origen& origen) {
 }  // namespace
 
 bool CreaDSN(const QString& nombre, const QString& descripcion, const QString& archivo,
-             std::optional<platform::FileError>* fallo) {
+             std::optional<platform::FileError>* fallo, QString* servidor) {
     try {
-        platform::DataSource::registerFile(RutaOrigenes(), nombre, descripcion, archivo);
-        return true;
+        const QString enServidor =
+            platform::DataSource::registerFile(RutaOrigenes(), nombre, descripcion, archivo);
+        if (servidor) *servidor = enServidor;
+        return enServidor.isEmpty();
     } catch (const platform::FileError& error) {
         if (fallo) *fallo = error;
         return false;

@@ -176,6 +176,61 @@ TEST_F(CarpetaDeGrupo, UnaCuentaFueraDelGrupoOyeQueLeFaltaElGrupo) {
             .arg(Ruta("config.ini"), CarpetaPrograma()));
 }
 
+// A data source on a server is the administrator's setting. When config.ini does not say that it is set up,
+// rewriting it with the local files would have this workstation work on databases that no other one sees.
+// Nor is a database made for a source that cannot be written.
+TEST_F(CarpetaDeGrupo, UnOrigenEnUnServidorNoSeReemplazaPorLosArchivosLocales) {
+    const QByteArray servidor =
+        "[QTVRiduzevi]\r\nDriver=QPSQL\r\nDatabase=razozu\r\nHost=servidor\r\n"
+        "[QTVHuellasChe]\r\nDriver=QPSQL\r\nDatabase=razozu\r\nHost=servidor\r\n";
+    const QString enServidor =
+        "El origen de datos [%1] de " + Ruta("origenes.ini") +
+        " es de un servidor (QPSQL). Para usarlo, ponga %2=1 en la sección [BASEDEDATOS] de " +
+        Ruta("config.ini") + '.';
+    const QByteArray soloElPrincipal = "[BASEDEDATOS]\r\nCONEXION=1\r\n";
+    struct Caso {
+        std::string que;
+        QByteArray config;
+        QByteArray origenes;
+        mode_t modo;  // of origenes.ini
+        QString dice;
+    };
+    const Caso casos[]{
+        {"main source, writable", {}, servidor, 0660, enServidor.arg("QTVRiduzevi", "CONEXION")},
+        {"main source, 640", {}, servidor, 0640, enServidor.arg("QTVRiduzevi", "CONEXION")},
+        {"fingerprint source, writable", soloElPrincipal, servidor, 0660,
+         enServidor.arg("QTVHuellasChe", "CONEXIONFINGER")},
+        {"fingerprint source, 640", soloElPrincipal, servidor, 0640,
+         enServidor.arg("QTVHuellasChe", "CONEXIONFINGER")},
+        // The local files of a folder that was moved, in a file that this account may not rewrite.
+        {"moved local source, 640",
+         {},
+         "[QTVRiduzevi]\r\nDriver=QSQLITE\r\nDatabase=/antes/riduzevi.db\r\n",
+         0640,
+         "Atención. No se logro crear la conexion a la base de datos del sistema. Verifique la base de "
+         "datos. "
+         "No se logró escribir el archivo " +
+             Ruta("origenes.ini") + " (Permiso denegado)."},
+    };
+    for (const Caso& caso : casos) {
+        QDir(CarpetaPrograma()).removeRecursively();
+        ASSERT_TRUE(QDir().mkdir(CarpetaPrograma()));
+        ASSERT_NO_FATAL_FAILURE(DaAlGrupo(02770));
+        if (!caso.config.isEmpty()) EscribeArchivo("config.ini", caso.config);
+        EscribeArchivo("origenes.ini", caso.origenes);
+        ASSERT_EQ(::chmod(QFile::encodeName(Ruta("origenes.ini")).constData(), caso.modo), 0);
+        const QStringList antes = QDir(CarpetaPrograma()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        Estacion oficina;
+        ASSERT_EQ(oficina.Haz(kCuenta.arg(47101)), "ok");
+        EXPECT_EQ(oficina.Haz("arranca"), caso.dice) << caso.que;
+        EXPECT_EQ(LeeArchivo("origenes.ini"), caso.origenes) << caso.que;
+        EXPECT_EQ(Modo(Ruta("origenes.ini")), QString::number(caso.modo, 8)) << caso.que;
+        EXPECT_EQ(QDir(CarpetaPrograma()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes)
+            << caso.que;
+    }
+}
+
 // What the folder grants its group decides, not who makes the entry: here root, who is not of the group.
 TEST_F(CarpetaDeGrupo, ElModoDeLaCarpetaDecideAunSinSerDelGrupo) {
     struct Caso {
