@@ -23,10 +23,18 @@ const Origen kHuellas{"CONEXIONFINGER", "QTVHuellasChe", "CorvaliaSI Huellas Rel
                       "HuellasRiduzevi.db", "para huellas"};
 
 // What to do about a file of the program folder that could not be used. An account that is refused there
-// because it is not yet of the folder's group hears that, since nothing in the folder will tell it.
+// because it is not yet of the folder's group hears that, since nothing in the folder will tell it. But a
+// folder that still has its owner's own group was never given to the workstations' one, and joining the
+// owner's, root's perhaps, is no fix.
 QString QueHacer(const platform::FileError& error, const QString& siNo) {
     const auto grupo = error.denied() ? platform::groupNotJoined(CarpetaPrograma()) : std::nullopt;
     if (!grupo) return siNo;
+    if (grupo->ownersOwn) {
+        return QString(
+                   "La carpeta %1 es del grupo %2, no del grupo de las estaciones: désela con chgrp, "
+                   "como dice el README.")
+            .arg(grupo->folder, grupo->group);
+    }
     return QString(
                "Esta cuenta no es del grupo %1 de la carpeta %2. Agréguela al grupo y vuelva a iniciar la "
                "sesión.")

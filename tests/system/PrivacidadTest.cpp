@@ -1,3 +1,5 @@
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -228,6 +230,42 @@ TEST_F(CarpetaDeGrupo, UnOrigenEnUnServidorNoSeReemplazaPorLosArchivosLocales) {
         EXPECT_EQ(Modo(Ruta("origenes.ini")), QString::number(caso.modo, 8)) << caso.que;
         EXPECT_EQ(QDir(CarpetaPrograma()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes)
             << caso.que;
+    }
+}
+
+// A folder that still has its owner's own group was never given to the workstations' group. Joining that
+// group is no fix, and for root's an unsafe one.
+TEST_F(CarpetaDeGrupo, UnaCarpetaQueNoSeDioAUnGrupoNoPideEntrarEnElDeSuDueno) {
+    const QString nuncaDada = "La carpeta " + CarpetaPrograma() +
+                              " es del grupo %1, no del grupo de las estaciones: désela con chgrp, como dice "
+                              "el README.";
+    const QString faltaElGrupo = "Esta cuenta no es del grupo %1 de la carpeta " + CarpetaPrograma() +
+                                 ". Agréguela al grupo y vuelva a iniciar la sesión.";
+    struct Caso {
+        uid_t dueno;
+        gid_t grupo;
+        QString dice;
+    };
+    // Debian lists sync with the group nogroup, so the group numbered as it, adm, is somebody else's: as a
+    // workstations' group is when it was made before the account.
+    const passwd* sync = ::getpwnam("sync");
+    ASSERT_TRUE(sync && sync->pw_gid != sync->pw_uid);
+    const group* adm = ::getgrgid(sync->pw_uid);
+    const Caso casos[]{
+        {0, 0, nuncaDada.arg("root")},
+        // Nobody of that number is listed, so its own group is the one numbered as it.
+        {47101, 47101, nuncaDada.arg(47101)},
+        {sync->pw_uid, sync->pw_uid, faltaElGrupo.arg(adm ? adm->gr_name : QString::number(sync->pw_uid))},
+    };
+    for (const Caso& caso : casos) {
+        const QByteArray carpeta = QFile::encodeName(CarpetaPrograma());
+        ASSERT_EQ(::chown(carpeta.constData(), caso.dueno, caso.grupo), 0);
+        ASSERT_EQ(::chmod(carpeta.constData(), 02770), 0);
+        Estacion ajena;
+        ASSERT_EQ(ajena.Haz("usuario 47103"), "ok");
+        EXPECT_EQ(ajena.Haz("arranca"),
+                  "No se logró leer el archivo " + Ruta("config.ini") + " (Permiso denegado). " + caso.dice)
+            << caso.dueno << ':' << caso.grupo;
     }
 }
 
