@@ -3,6 +3,7 @@
 
 #include "controls/Escritorio.h"
 #include "controls/ExportaRejilla.h"
+#include "controls/usrCombo.h"
 #include "core/Arranque.h"
 #include "payroll/ArchivoDeCorte.h"
 #include "payroll/Cierre.h"
@@ -308,6 +309,14 @@ struct ConNombresAjenos : ConEnlaces {
     QStringList antes_;
 };
 
+// A line added to a file of the program folder, after its first line with `tras`.
+void Agrega(const QString& relativa, const QString& tras, const QString& linea) {
+    QString texto = QString::fromLatin1(LeeArchivo(relativa));
+    const qsizetype fin = texto.indexOf('\n', texto.indexOf(tras));
+    ASSERT_GE(fin, 0) << relativa.toStdString();
+    EscribeArchivo(relativa, texto.insert(fin + 1, linea + "\r\n").toLatin1());
+}
+
 struct CasoDeNombre {
     const char* nombre;
     // Puts the names in place, and does what meets them.
@@ -315,6 +324,33 @@ struct CasoDeNombre {
     // What the program wrote, which must hold nothing of the other folder.
     QStringList escritos;
 };
+
+// A layout's file naming the other folder's picture, then the cards and their page saved: the photos of the
+// program folder, which the layout names from above its own folder, are still saved with the page.
+CasoDeNombre CasoDeFormato(const char* nombre, const QString& archivo, const QString& tras,
+                           std::function<QString(const ConNombresAjenos&)> direccion) {
+    return {nombre,
+            [=](ConNombresAjenos& prueba) {
+                Instala();
+                Agrega(kCarpetaCredenciales + '/' + archivo, tras,
+                       "<IMG alt=\"\" src=\"" + direccion(prueba) + "\">");
+                // A layout whose name would lead elsewhere is not offered.
+                QFile ajeno(Ruta(kCarpetaCredenciales) + "/ajena\\nomina.QTL");
+                ASSERT_TRUE(ajeno.open(QIODevice::WriteOnly) && ajeno.write("Ajeno\r\n1\r\n") > 0);
+
+                QWidget& credenciales = *AbreHija<frmCredencial>();
+                EXPECT_EQ(Control<usrCombo>(credenciales, "cboCred").ListCount(), 1);
+                Control<platform::Grid>(credenciales, "sprEmp").cells().setAllChecked(true);
+                Pulsa(credenciales, "cmdGenerar");
+                QWidget* const visor = Ventana("frmReporte");
+                ASSERT_TRUE(visor);
+                prueba.guion.Archivo(Ruta("copia"));
+                Pulsa(*visor, "cmdGuardar");
+                EXPECT_TRUE(
+                    LeeArchivo("copia.htm").contains(LeeArchivo(kCarpetaFotos + "/anonimo.jpg").toBase64()));
+            },
+            {"Credenciales/CRED.HTM", "copia.htm"}};
+}
 
 const CasoDeNombre kCasosDeNombre[]{
     // A journal that names a folder, at recibos/J/nomina.pendiente, beside links that would be the folders of
@@ -342,6 +378,13 @@ const CasoDeNombre kCasosDeNombre[]{
          EXPECT_TRUE(QFileInfo::exists(Ruta(kCarpetaRecibos) + "/J/nomina.pendiente"));
      },
      {}},
+    CasoDeFormato("FotoAjenaEnElAnverso", "GAFETE.ANV", "<DIV class=\"cara\">",
+                  [](const auto& prueba) { return prueba.RutaAjena("foto.jpg"); }),
+    CasoDeFormato("FotoAjenaEnElReverso", "GAFETE.REV", "<DIV class=\"cara\">",
+                  [](const auto&) { return QString("../../ajena/foto.jpg"); }),
+    CasoDeFormato(
+        "FotoAjenaEnLaPagina", "GAFETE.QTL", "<BODY>",
+        [](const auto& prueba) { return QUrl::fromLocalFile(prueba.RutaAjena("foto.jpg")).toString(); }),
 };
 
 void PrintTo(const CasoDeNombre& caso, std::ostream* salida) {
