@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "core/Texto.h"
 #include "core/clsBDD.h"
+#include "platform/files/Files.h"
 
 namespace {
 
@@ -53,7 +54,10 @@ void LlenaListaImagenes(QListWidget* lista) {
     lista->addItem(QString());
     const QDir carpeta(Ruta(kCarpetaImagenes));
     for (const char* patron : {"*.bmp", "*.jpg", "*.gif"}) {
-        lista->addItems(carpeta.entryList({patron}, QDir::Files));
+        for (const QString& nombre : carpeta.entryList({patron}, QDir::Files)) {
+            // Nothing could show any other name, nor find the picture by it.
+            if (platform::isPlainFileName(nombre)) lista->addItem(nombre);
+        }
     }
 }
 

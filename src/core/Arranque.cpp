@@ -23,10 +23,18 @@ const Origen kHuellas{"CONEXIONFINGER", "QTVHuellasChe", "CorvaliaSI Huellas Rel
                       "HuellasRiduzevi.db", "para huellas"};
 
 // What to do about a file of the program folder that could not be used. An account that is refused there
-// because it is not yet of the folder's group hears that, since nothing in the folder will tell it.
+// because it is not yet of the folder's group hears that, since nothing in the folder will tell it. But a
+// folder that still has its owner's own group was never given to the workstations' one, and joining the
+// owner's, root's perhaps, is no fix.
 QString QueHacer(const platform::FileError& error, const QString& siNo) {
     const auto grupo = error.denied() ? platform::groupNotJoined(CarpetaPrograma()) : std::nullopt;
     if (!grupo) return siNo;
+    if (grupo->ownersOwn) {
+        return QString(
+                   "La carpeta %1 es del grupo %2, no del grupo de las estaciones: désela con chgrp, "
+                   "como dice el README.")
+            .arg(grupo->folder, grupo->group);
+    }
     return QString(
                "Esta cuenta no es del grupo %1 de la carpeta %2. Agréguela al grupo y vuelva a iniciar la "
                "sesión.")
@@ -36,8 +44,16 @@ QString QueHacer(const platform::FileError& error, const QString& siNo) {
 // Returns its connection string.
 QString PreparaOrigen(const Origen& origen) {
     std::optional<platform::FileError> fallo;
+    QString servidor;
     if (LeeINI(Ruta("config.ini"), "BASEDEDATOS", origen.claveINI).isEmpty() &&
-        !CreaDSN(origen.nombre, origen.descripcion, Ruta(origen.archivo), &fallo)) {
+        !CreaDSN(origen.nombre, origen.descripcion, Ruta(origen.archivo), &fallo, &servidor)) {
+        // Not replaced by the local files: this workstation would work on databases that no other one sees.
+        if (!servidor.isEmpty()) {
+            throw FalloDeArranque(QString("El origen de datos [%1] de %2 es de un servidor (%3).")
+                                      .arg(origen.nombre, RutaOrigenes(), servidor),
+                                  QString("Para usarlo, ponga %1=1 en la sección [BASEDEDATOS] de %2.")
+                                      .arg(origen.claveINI, Ruta("config.ini")));
+        }
         const QString causa = fallo->what();
         const QString queHacer = QueHacer(*fallo, {});
         throw FalloDeArranque("Atención. No se logro crear la conexion a la base de datos " + origen.cual +
@@ -50,10 +66,12 @@ QString PreparaOrigen(const Origen& origen) {
 }  // namespace
 
 bool CreaDSN(const QString& nombre, const QString& descripcion, const QString& archivo,
-             std::optional<platform::FileError>* fallo) {
+             std::optional<platform::FileError>* fallo, QString* servidor) {
     try {
-        platform::DataSource::registerFile(RutaOrigenes(), nombre, descripcion, archivo);
-        return true;
+        const QString enServidor =
+            platform::DataSource::registerFile(RutaOrigenes(), nombre, descripcion, archivo);
+        if (servidor) *servidor = enServidor;
+        return enServidor.isEmpty();
     } catch (const platform::FileError& error) {
         if (fallo) *fallo = error;
         return false;

@@ -13,9 +13,10 @@ public:
     QString causa;
 };
 
-// Defines an SQLite data source, and creates its file if it is missing. On failure, `fallo` says why.
+// Defines an SQLite data source, and creates its file if it is missing. When it does not, `fallo` says why,
+// or else `servidor` has the driver of the server on which origenes.ini already has the source.
 bool CreaDSN(const QString& nombre, const QString& descripcion, const QString& archivo,
-             std::optional<platform::FileError>* fallo = nullptr);
+             std::optional<platform::FileError>* fallo = nullptr, QString* servidor = nullptr);
 
 // Everything that the windows take for granted: settings, data sources, schema and folders.
 // Throws FalloDeArranque.

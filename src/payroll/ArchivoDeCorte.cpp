@@ -2,8 +2,10 @@
 
 #include <QDataStream>
 #include <QMap>
+#include <QRegularExpression>
 
 #include "core/Carpeta.h"
+#include "payroll/FormaPago.h"
 #include "platform/files/Files.h"
 
 using namespace platform;
@@ -25,12 +27,20 @@ QString NombreDe(const QString& ruta) {
     return QFileInfo(ruta).fileName();
 }
 
+// As a closing makes them: the pay form's letter and the two dates. Any other name in the folder is not a
+// closing's, and may be made to lead out of the folder: a backslash in it would be taken for a folder.
+bool EsClave(const QString& clave) {
+    static const QRegularExpression fechas(QRegularExpression::anchoredPattern("[0-9]{12}"));
+    return LeeFormaPago(clave.left(1)) != FormaPago::kOtra && fechas.match(clave.sliced(1)).hasMatch();
+}
+
 QStringList Claves(const QString& prefijo, const QString& extension) {
     QStringList claves;
     for (const QString& nombre :
          QDir(Ruta(kCarpetaRecibos))
              .entryList({prefijo + '*' + extension}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-        claves << nombre.sliced(prefijo.size()).chopped(extension.size());
+        const QString clave = nombre.sliced(prefijo.size()).chopped(extension.size());
+        if (EsClave(clave)) claves << clave;
     }
     return claves;
 }

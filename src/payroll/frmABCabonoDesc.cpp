@@ -138,6 +138,7 @@ void frmABCabonoDesc::CambiaDeTipo() {
 }
 
 void frmABCabonoDesc::CambiaDePagoActual() {
+    aplicado_.reset();
     pagoActualDado_ = txtPagoActual->text();
     CalculaPagos();
     // What was too high when it was typed does not come back.
@@ -165,8 +166,14 @@ void frmABCabonoDesc::CalculaPagos() {
     try {
         const PlanDePagos plan = PlanDePagos::De(*total, *numPagos, *pagoActual);
         txtADescontar->setText(plan.cuota.Fijo(2));
-        txtDescontado->setText(plan.aplicado.Fijo(2));
-        txtPorDescontar->setText(plan.faltante.Fijo(2));
+        if (aplicado_) {
+            // Unrounded, for the boxes are saved as they read.
+            txtDescontado->setText(aplicado_->Texto());
+            txtPorDescontar->setText((*total - *aplicado_).Texto());
+        } else {
+            txtDescontado->setText(plan.aplicado.Fijo(2));
+            txtPorDescontar->setText(plan.faltante.Fijo(2));
+        }
     } catch (const Fallo&) {
         // The user may be halfway through a number. The boxes stay empty, which Aceptar refuses.
     }
@@ -190,6 +197,7 @@ Campos frmABCabonoDesc::Derivados() const {
 void frmABCabonoDesc::Cargada(const Fila& fila) {
     cargada_ = fila;
     cargadaComoPorcentaje_ = EsPorcentaje();
+    if (!cargadaComoPorcentaje_) aplicado_ = fila["rDescontado"].Importe();
     CalculaPagos();
     if (EsPorcentaje()) return;
     txtDescontado->setText(fila["rDescontado"].Importe().Texto());
@@ -197,11 +205,24 @@ void frmABCabonoDesc::Cargada(const Fila& fila) {
 }
 
 bool frmABCabonoDesc::Valida() {
-    if (modo() == Modo::Eliminar || cboDescuento->ListIndex() >= 0) return true;
+    if (modo() == Modo::Eliminar) return true;
+    if (cboDescuento->ListIndex() >= 0) return CubreLoAplicado();
     const QString aviso = tipos_.empty() ? "Primero dé de alta un %1 en el catálogo de Bonos y Descuentos."
                                          : "Por favor seleccione primero el %1.";
     AtencionConPitido(this, aviso.arg(SustantivoDe(destino_.clase)));
     cboDescuento->setFocus();
+    return false;
+}
+
+// What the closings applied was charged, so a total lowered below it could only be met by paying some back.
+bool frmABCabonoDesc::CubreLoAplicado() {
+    const auto total = LeeMoneda(txtTotalDescuento->text());
+    const bool rebajado = total && cargada_ && *total < (*cargada_)["rTotalDescuento"].Importe();
+    if (EsPorcentaje() || !aplicado_ || !rebajado || *total >= *aplicado_) return true;
+    AtencionConPitido(
+        this, QString("El total no puede ser menor que la cantidad ya %1 (%2).")
+                  .arg(destino_.clase == TipoAD::kBono ? "pagada" : "descontada", aplicado_->Texto()));
+    txtTotalDescuento->setFocus();
     return false;
 }
 

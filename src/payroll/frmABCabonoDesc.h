@@ -34,6 +34,7 @@ private:
 
     void Cargada(const Fila& fila) override;
     bool Valida() override;
+    bool CubreLoAplicado();
     void Guarda(clsBDD& bdd, Campos campos) override;
     void ExigeQueNadaHayaCambiado(clsBDD& bdd) const;
 
@@ -45,6 +46,9 @@ private:
     // As loaded or typed. The box shows less while the number of instalments is below it, as it is halfway
     // through retyping 12 as 15; losing it then would charge paid instalments again.
     QString pagoActualDado_ = "0";
+    // What the closings applied to the fixed row being changed. It stays while the total or the number of
+    // instalments changes, for it was charged; typing the current instalment restates it.
+    std::optional<Moneda> aplicado_;
 
     usrCombo* const cboDescuento = new usrCombo("cboDescuento");
     QLabel* const lblBase = NuevaEtiqueta({}, "lblBase");

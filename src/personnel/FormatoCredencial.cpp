@@ -130,7 +130,8 @@ QString Pagina(const FormatoCredencial& formato, std::span<const DatosDeCredenci
 std::vector<FormatoDisponible> FormatosDisponibles() {
     std::vector<FormatoDisponible> formatos;
     for (const QString& archivo : QDir(Ruta(kCarpetaCredenciales)).entryList({"*.QTL"}, QDir::Files)) {
-        formatos.push_back({Descripcion(archivo), archivo});
+        // Any other name is not one that the layout's files could be found by.
+        if (platform::isPlainFileName(archivo)) formatos.push_back({Descripcion(archivo), archivo});
     }
     return formatos;
 }

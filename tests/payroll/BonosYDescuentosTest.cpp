@@ -228,7 +228,7 @@ TEST_P(BonosYDescuentos, ReescribirElNumeroDePagosNoPierdeElPagoActual) {
         Escribe(dialogo, "txtNumPagos", "15");
         Acepta(dialogo, "El registro se ha modificado.");
     });
-    EXPECT_THAT(Asignaciones(), ElementsAre("P:1 7 1200 80 15 5 400 800"));
+    EXPECT_THAT(Asignaciones(), ElementsAre("P:1 7 1200 80 15 5 500 700"));
 
     EnUnDescuento("cmdModificar", [&](QWidget& dialogo) {
         Escribe(dialogo, "txtPagoActual", "20");

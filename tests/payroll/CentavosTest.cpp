@@ -1,11 +1,15 @@
 #include <QRegularExpression>
+#include <QTabWidget>
 
 #include "core/ArchivoCSV.h"
 #include "core/Transaccion.h"
 #include "payroll/Cierre.h"
 #include "payroll/ColumnasDePago.h"
 #include "payroll/Taller.h"
+#include "payroll/frmAbonoDesc.h"
 #include "support/Datos.h"
+#include "support/Formas.h"
+#include "support/Guion.h"
 #include "support/Instalacion.h"
 
 // People are paid from the receipt and sign the pay grid, so the two must agree to the cent, and so must the
@@ -255,6 +259,88 @@ TEST_P(Plazos, LaUltimaCuotaCompletaElTotal) {
     }
     // After the workshop's own three: all paid, nothing left, and closed.
     EXPECT_THAT(AvanceDeCuotas().mid(3, 2), testing::ElementsAre("PRE 3 1000 0", "VAL 3 100 0"));
+}
+
+// A row that closings have advanced, changed in the dialog as the office does it and then closed to its end:
+// the employee is charged its new total, no more and no less.
+TEST_P(Plazos, UnCambioAMedioPlanCobraElNuevoTotal) {
+    Sql("INSERT INTO ABONODESC VALUES ('VAL', 'Vales', 'AE')");
+    const struct {
+        const char *clave, *total, *porPago;  // in 3 instalments, as the dialog stores them
+        int cerradas;                         // before the change
+        const char *caja, *valor;
+        const char* derivados;  // what the dialog shows then
+        const char* rechazo;    // empty when it is saved
+        const char* cobros;     // each closing's line from then on
+    } casos[]{
+        {"PRE", "1000", "333.33", 1, "txtNumPagos", "2", "500.00|333.33|666.67", "", "666.67"},
+        {"PRE", "1000", "333.33", 1, "txtNumPagos", "4", "250.00|333.33|666.67", "", "250 250 166.67"},
+        {"VAL", "500", "166.67", 1, "txtTotalDescuento", "600", "200.00|166.67|433.33", "", "200 233.33"},
+        {"PRE", "1000", "333.33", 2, "txtTotalDescuento", "500", "166.67|666.66|-166.66",
+         "El total no puede ser menor que la cantidad ya descontada (666.66).", "333.34"},
+        {"VAL", "100", "33.33", 2, "txtTotalDescuento", "50", "16.67|66.66|-16.66",
+         "El total no puede ser menor que la cantidad ya pagada (66.66).", "33.34"},
+    };
+    const QDate primerLunes(2015, 7, 6);
+    QDate lunes = primerLunes;
+    // Pays and closes Zoe's next week; what her receipt's line of that key says.
+    const auto cierra = [&](const QString& clave) {
+        const PeriodoDePago semana{lunes, lunes.addDays(6), FormaPago::kSemanal};
+        // The workshop has her first week checked.
+        for (int dia = 0; dia < 5 && lunes > primerLunes; ++dia)
+            Checa("103", lunes.addDays(dia), {800, 1600});
+        lunes = lunes.addDays(7);
+        const Nomina nomina = CalculaNomina(semana, {zoe});
+        CierraPeriodo(nomina, GeneraRecibos(nomina, {semana.inicio, semana.fin, 3}));
+        const QString archivo = "recibos/R" + semana.ClaveCorte() + ".HTM";
+        return LeeRecibos(LeeArchivo(archivo)).value("103").cuotas.value(clave);
+    };
+    const auto suya = [&] {
+        return *clsBDD(gsConexion).LeePrimera("SELECT * FROM DETABONODESC WHERE idPersonal = ?", {zoe});
+    };
+
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.caja) + " " + caso.valor);
+        Sql("DELETE FROM DETABONODESC WHERE idPersonal = ?", {zoe});
+        Asigna(zoe, caso.clave, caso.total, caso.porPago, 3);
+        Moneda cobrado;
+        for (int i = 0; i < caso.cerradas; ++i) cobrado += cierra(caso.clave);
+
+        const QStringList antes = Consulta("SELECT * FROM DETABONODESC WHERE idPersonal = ?", {zoe});
+        const bool bono = QString(caso.clave) == "VAL";
+        Guion guion;
+        guion.Dialogo("frmAbonoDesc", [&](QWidget& lista) {
+            Control<QTabWidget>(lista, "tabAD").setCurrentIndex(bono ? 0 : 1);
+            Elige(lista, bono ? "grdAbonos" : "grdDesc", caso.clave);
+            guion.Dialogo("frmABCabonoDesc", [&](QWidget& dialogo) {
+                Escribe(dialogo, caso.caja, caso.valor);
+                EXPECT_EQ(Texto(dialogo, "txtADescontar") + '|' + Texto(dialogo, "txtDescontado") + '|' +
+                              Texto(dialogo, "txtPorDescontar"),
+                          QString(caso.derivados));
+                const bool rechazado = *caso.rechazo;
+                guion.Atencion(rechazado ? caso.rechazo : "El registro se ha modificado.");
+                Pulsa(dialogo, "cmdAceptar");
+                EXPECT_EQ(dialogo.isVisible(), rechazado);
+            });
+            Pulsa(lista, "cmdModificar");
+        });
+        frmAbonoDesc::Abre(nullptr, zoe, "O'Neil Zoe");
+        if (*caso.rechazo) {
+            EXPECT_EQ(Consulta("SELECT * FROM DETABONODESC WHERE idPersonal = ?", {zoe}), antes);
+        }
+
+        QStringList cobros;
+        for (int i = 0; i < 5 && suya()["rPagoActual"].Importe() < suya()["rNumPagos"].Importe(); ++i) {
+            const Moneda cuota = cierra(caso.clave);
+            cobrado += cuota;
+            cobros << cuota.Texto();
+        }
+        EXPECT_EQ(cobros.join(' '), QString(caso.cobros));
+        const Fila fila = suya();
+        EXPECT_EQ(cobrado, fila["rTotalDescuento"].Importe());
+        EXPECT_EQ(fila["rDescontado"].Importe(), cobrado);
+        EXPECT_EQ(fila["rPorDescontar"].Importe(), Moneda());
+    }
 }
 
 }  // namespace

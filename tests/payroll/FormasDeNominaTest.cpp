@@ -188,15 +188,17 @@ TEST_P(FormasDeNomina, ElArchivoLeeArchivosSinComillasYAvisaDeLosDanados) {
                    titulos + "7,Ruiz \"El\" Ana," + QByteArray("1234.5,").repeated(31));
     EscribeArchivo("recibos/DQ150701150715.csv", titulos + "7,Ruiz Ana,1,2");
     EscribeArchivo("recibos/DS150101150107.csv", QByteArray(64, '\0'));
+    EscribeArchivo("recibos/DS150201150207.csv", titulos);
+    // Not a closing's: its name has no key.
     EscribeArchivo("recibos/DX.csv", titulos);
     QWidget& consulta = *AbreHija<frmRepPagos>();
     EXPECT_THAT(Renglones(consulta, "sprCorte"),
                 ElementsAre("01/12/2014|31/12/2014|Mensual", "01/07/2015|15/07/2015|Quincenal",
-                            "01/01/2015|07/01/2015|Semanal", "//20|//20|X"));
+                            "01/01/2015|07/01/2015|Semanal", "01/02/2015|07/02/2015|Semanal"));
 
     Muestra(consulta, 3);
     EXPECT_THAT(Renglones(consulta, "sprRep"), ElementsAre(QString(30, '|')));
-    QFile::remove(Ruta("recibos/DX.csv"));
+    QFile::remove(Ruta("recibos/DS150201150207.csv"));
     for (const int danado : {1, 2, 3}) {
         guion.Error("No se logró mostrar los datos del corte.");
         Muestra(consulta, danado);

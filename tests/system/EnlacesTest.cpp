@@ -11,8 +11,10 @@
 #include "admin/BandaSuperior.h"
 #include "controls/Escritorio.h"
 #include "controls/ExportaRejilla.h"
+#include "controls/usrCombo.h"
 #include "core/Arranque.h"
 #include "core/CodificaTexto.h"
+#include "payroll/ArchivoDeCorte.h"
 #include "payroll/Cierre.h"
 #include "payroll/Nomina.h"
 #include "personnel/FotoDelEmpleado.h"
@@ -30,6 +32,7 @@
 #include "terminal/Cuadro.h"
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -521,6 +524,148 @@ TEST_F(ConEnlaces, UnAjusteDeMasDeUnMegaNoSeLee) {
             platform::closeIdleConnections();
         }
     }
+}
+
+// Names that another account of the group put in the program folder, which lead out of it only by what the
+// program would make of them: a name that it takes from a listing, a picture that a page names.
+struct ConNombresAjenos : ConEnlaces {
+    ConNombresAjenos() {
+        for (const auto& [nombre, contenido] : kAjenos) {
+            QFile archivo(carpeta_.filePath("ajena/" + nombre));
+            EXPECT_TRUE(archivo.open(QIODevice::WriteOnly) && archivo.write(contenido) == contenido.size());
+            EXPECT_TRUE(archivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        antes_ = EntradasAjenas();
+    }
+
+    // Every entry of the other folder, with its mode and what it holds.
+    QStringList EntradasAjenas() const {
+        QStringList entradas;
+        const QDir ajena(carpeta_.filePath("ajena"));
+        for (const QString& nombre :
+             ajena.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            entradas << nombre + ' ' + Modo(ajena.filePath(nombre)) + ' ' +
+                            QString::fromLatin1(Contenido(ajena.filePath(nombre)));
+        }
+        return entradas;
+    }
+
+    void SigueIntacta() const { EXPECT_EQ(EntradasAjenas(), antes_); }
+
+    // What the program wrote, if anything, holds no file of the other folder, as text or embedded.
+    void NadaDeLaAjenaEn(const QString& relativa) const {
+        const QByteArray escrito = Contenido(Ruta(relativa));
+        for (const auto& [nombre, contenido] : kAjenos) {
+            EXPECT_FALSE(escrito.contains(contenido) || escrito.contains(contenido.toBase64()))
+                << nombre.toStdString() << " in " << relativa.toStdString();
+        }
+    }
+
+    // The other folder itself, without a name.
+    QString RutaAjena(const QString& nombre = {}) const {
+        return QDir::cleanPath(carpeta_.filePath("ajena/" + nombre));
+    }
+
+    inline static const std::pair<QString, QByteArray> kAjenos[]{
+        {"nomina.csv", "sueldo,12345.67\r\n"},
+        {"nomina.htm", "<p>recibos ajenos</p>"},
+        // Enough of a JPEG to be taken for one.
+        {"foto.jpg", "\xFF\xD8\xFF\xE1 foto privada"},
+    };
+    QStringList antes_;
+};
+
+// A line added to a file of the program folder, after its first line with `tras`.
+void Agrega(const QString& relativa, const QString& tras, const QString& linea) {
+    QString texto = QString::fromLatin1(LeeArchivo(relativa));
+    const qsizetype fin = texto.indexOf('\n', texto.indexOf(tras));
+    ASSERT_GE(fin, 0) << relativa.toStdString();
+    EscribeArchivo(relativa, texto.insert(fin + 1, linea + "\r\n").toLatin1());
+}
+
+struct CasoDeNombre {
+    const char* nombre;
+    // Puts the names in place, and does what meets them.
+    std::function<void(ConNombresAjenos&)> haz;
+    // What the program wrote, which must hold nothing of the other folder.
+    QStringList escritos;
+};
+
+// A layout's file naming the other folder's picture, then the cards and their page saved: the photos of the
+// program folder, which the layout names from above its own folder, are still saved with the page.
+CasoDeNombre CasoDeFormato(const char* nombre, const QString& archivo, const QString& tras,
+                           std::function<QString(const ConNombresAjenos&)> direccion) {
+    return {nombre,
+            [=](ConNombresAjenos& prueba) {
+                Instala();
+                Agrega(kCarpetaCredenciales + '/' + archivo, tras,
+                       "<IMG alt=\"\" src=\"" + direccion(prueba) + "\">");
+                // A layout whose name would lead elsewhere is not offered.
+                QFile ajeno(Ruta(kCarpetaCredenciales) + "/ajena\\nomina.QTL");
+                ASSERT_TRUE(ajeno.open(QIODevice::WriteOnly) && ajeno.write("Ajeno\r\n1\r\n") > 0);
+
+                QWidget& credenciales = *AbreHija<frmCredencial>();
+                EXPECT_EQ(Control<usrCombo>(credenciales, "cboCred").ListCount(), 1);
+                Control<platform::Grid>(credenciales, "sprEmp").cells().setAllChecked(true);
+                Pulsa(credenciales, "cmdGenerar");
+                QWidget* const visor = Ventana("frmReporte");
+                ASSERT_TRUE(visor);
+                prueba.guion.Archivo(Ruta("copia"));
+                Pulsa(*visor, "cmdGuardar");
+                EXPECT_TRUE(
+                    LeeArchivo("copia.htm").contains(LeeArchivo(kCarpetaFotos + "/anonimo.jpg").toBase64()));
+            },
+            {"Credenciales/CRED.HTM", "copia.htm"}};
+}
+
+const CasoDeNombre kCasosDeNombre[]{
+    // A journal that names a folder, at recibos/J/nomina.pendiente, beside links that would be the folders of
+    // its receipts and its pay grid: taking it back would write the grid and delete the receipts there.
+    {"DiarioConDiagonalInvertida",
+     [](ConNombresAjenos& prueba) {
+         Instala();
+         QByteArray diario;
+         QDataStream escritura(&diario, QIODevice::WriteOnly);
+         escritura << QMap<QString, QByteArray>{{"nomina.csv", "del atacante"}};
+         const QString recibos = Ruta(kCarpetaRecibos);
+         ASSERT_TRUE(QDir(recibos).mkpath("J"));
+         for (const QString nombre : {"J/nomina.pendiente", "J\\nomina.pendiente"}) {
+             QFile archivo(recibos + '/' + nombre);
+             ASSERT_TRUE(archivo.open(QIODevice::WriteOnly) && archivo.write(diario) == diario.size());
+         }
+         for (const QString enlace : {"RJ", "DJ"}) {
+             ASSERT_TRUE(QFile::link(prueba.RutaAjena(), recibos + '/' + enlace));
+         }
+
+         ASSERT_EQ(Arranca(), "");
+         ResuelveCierresInterrumpidos();
+         EXPECT_THAT(CortesEnDuda(), IsEmpty());
+         EXPECT_TRUE(QFileInfo::exists(Ruta(kCarpetaRecibos) + "/J\\nomina.pendiente"));
+         EXPECT_TRUE(QFileInfo::exists(Ruta(kCarpetaRecibos) + "/J/nomina.pendiente"));
+     },
+     {}},
+    CasoDeFormato("FotoAjenaEnElAnverso", "GAFETE.ANV", "<DIV class=\"cara\">",
+                  [](const auto& prueba) { return prueba.RutaAjena("foto.jpg"); }),
+    CasoDeFormato("FotoAjenaEnElReverso", "GAFETE.REV", "<DIV class=\"cara\">",
+                  [](const auto&) { return QString("../../ajena/foto.jpg"); }),
+    CasoDeFormato(
+        "FotoAjenaEnLaPagina", "GAFETE.QTL", "<BODY>",
+        [](const auto& prueba) { return QUrl::fromLocalFile(prueba.RutaAjena("foto.jpg")).toString(); }),
+};
+
+void PrintTo(const CasoDeNombre& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
+
+class NombreAjeno : public ConNombresAjenos, public testing::WithParamInterface<CasoDeNombre> {};
+INSTANTIATE_TEST_SUITE_P(, NombreAjeno, testing::ValuesIn(kCasosDeNombre),
+                         [](const auto& caso) { return caso.param.nombre; });
+
+TEST_P(NombreAjeno, NadaSeEscribeNiSeCopiaDeFuera) {
+    const CasoDeNombre& caso = GetParam();
+    caso.haz(*this);
+    SigueIntacta();
+    for (const QString& escrito : caso.escritos) NadaDeLaAjenaEn(escrito);
 }
 
 }  // namespace

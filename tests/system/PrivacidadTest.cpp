@@ -1,3 +1,5 @@
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,6 +176,97 @@ TEST_F(CarpetaDeGrupo, UnaCuentaFueraDelGrupoOyeQueLeFaltaElGrupo) {
         QString("No se logró leer el archivo %1 (Permiso denegado). Esta cuenta no es del grupo 47100 de "
                 "la carpeta %2. Agréguela al grupo y vuelva a iniciar la sesión.")
             .arg(Ruta("config.ini"), CarpetaPrograma()));
+}
+
+// A data source on a server is the administrator's setting. When config.ini does not say that it is set up,
+// rewriting it with the local files would have this workstation work on databases that no other one sees.
+// Nor is a database made for a source that cannot be written.
+TEST_F(CarpetaDeGrupo, UnOrigenEnUnServidorNoSeReemplazaPorLosArchivosLocales) {
+    const QByteArray servidor =
+        "[QTVRiduzevi]\r\nDriver=QPSQL\r\nDatabase=razozu\r\nHost=servidor\r\n"
+        "[QTVHuellasChe]\r\nDriver=QPSQL\r\nDatabase=razozu\r\nHost=servidor\r\n";
+    const QString enServidor =
+        "El origen de datos [%1] de " + Ruta("origenes.ini") +
+        " es de un servidor (QPSQL). Para usarlo, ponga %2=1 en la sección [BASEDEDATOS] de " +
+        Ruta("config.ini") + '.';
+    const QByteArray soloElPrincipal = "[BASEDEDATOS]\r\nCONEXION=1\r\n";
+    struct Caso {
+        std::string que;
+        QByteArray config;
+        QByteArray origenes;
+        mode_t modo;  // of origenes.ini
+        QString dice;
+    };
+    const Caso casos[]{
+        {"main source, writable", {}, servidor, 0660, enServidor.arg("QTVRiduzevi", "CONEXION")},
+        {"main source, 640", {}, servidor, 0640, enServidor.arg("QTVRiduzevi", "CONEXION")},
+        {"fingerprint source, writable", soloElPrincipal, servidor, 0660,
+         enServidor.arg("QTVHuellasChe", "CONEXIONFINGER")},
+        {"fingerprint source, 640", soloElPrincipal, servidor, 0640,
+         enServidor.arg("QTVHuellasChe", "CONEXIONFINGER")},
+        // The local files of a folder that was moved, in a file that this account may not rewrite.
+        {"moved local source, 640",
+         {},
+         "[QTVRiduzevi]\r\nDriver=QSQLITE\r\nDatabase=/antes/riduzevi.db\r\n",
+         0640,
+         "Atención. No se logro crear la conexion a la base de datos del sistema. Verifique la base de "
+         "datos. "
+         "No se logró escribir el archivo " +
+             Ruta("origenes.ini") + " (Permiso denegado)."},
+    };
+    for (const Caso& caso : casos) {
+        QDir(CarpetaPrograma()).removeRecursively();
+        ASSERT_TRUE(QDir().mkdir(CarpetaPrograma()));
+        ASSERT_NO_FATAL_FAILURE(DaAlGrupo(02770));
+        if (!caso.config.isEmpty()) EscribeArchivo("config.ini", caso.config);
+        EscribeArchivo("origenes.ini", caso.origenes);
+        ASSERT_EQ(::chmod(QFile::encodeName(Ruta("origenes.ini")).constData(), caso.modo), 0);
+        const QStringList antes = QDir(CarpetaPrograma()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        Estacion oficina;
+        ASSERT_EQ(oficina.Haz(kCuenta.arg(47101)), "ok");
+        EXPECT_EQ(oficina.Haz("arranca"), caso.dice) << caso.que;
+        EXPECT_EQ(LeeArchivo("origenes.ini"), caso.origenes) << caso.que;
+        EXPECT_EQ(Modo(Ruta("origenes.ini")), QString::number(caso.modo, 8)) << caso.que;
+        EXPECT_EQ(QDir(CarpetaPrograma()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes)
+            << caso.que;
+    }
+}
+
+// A folder that still has its owner's own group was never given to the workstations' group. Joining that
+// group is no fix, and for root's an unsafe one.
+TEST_F(CarpetaDeGrupo, UnaCarpetaQueNoSeDioAUnGrupoNoPideEntrarEnElDeSuDueno) {
+    const QString nuncaDada = "La carpeta " + CarpetaPrograma() +
+                              " es del grupo %1, no del grupo de las estaciones: désela con chgrp, como dice "
+                              "el README.";
+    const QString faltaElGrupo = "Esta cuenta no es del grupo %1 de la carpeta " + CarpetaPrograma() +
+                                 ". Agréguela al grupo y vuelva a iniciar la sesión.";
+    struct Caso {
+        uid_t dueno;
+        gid_t grupo;
+        QString dice;
+    };
+    // Debian lists sync with the group nogroup, so the group numbered as it, adm, is somebody else's: as a
+    // workstations' group is when it was made before the account.
+    const passwd* sync = ::getpwnam("sync");
+    ASSERT_TRUE(sync && sync->pw_gid != sync->pw_uid);
+    const group* adm = ::getgrgid(sync->pw_uid);
+    const Caso casos[]{
+        {0, 0, nuncaDada.arg("root")},
+        // Nobody of that number is listed, so its own group is the one numbered as it.
+        {47101, 47101, nuncaDada.arg(47101)},
+        {sync->pw_uid, sync->pw_uid, faltaElGrupo.arg(adm ? adm->gr_name : QString::number(sync->pw_uid))},
+    };
+    for (const Caso& caso : casos) {
+        const QByteArray carpeta = QFile::encodeName(CarpetaPrograma());
+        ASSERT_EQ(::chown(carpeta.constData(), caso.dueno, caso.grupo), 0);
+        ASSERT_EQ(::chmod(carpeta.constData(), 02770), 0);
+        Estacion ajena;
+        ASSERT_EQ(ajena.Haz("usuario 47103"), "ok");
+        EXPECT_EQ(ajena.Haz("arranca"),
+                  "No se logró leer el archivo " + Ruta("config.ini") + " (Permiso denegado). " + caso.dice)
+            << caso.dueno << ':' << caso.grupo;
+    }
 }
 
 // What the folder grants its group decides, not who makes the entry: here root, who is not of the group.

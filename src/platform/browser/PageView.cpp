@@ -34,13 +34,14 @@ void configureEngine() {
 
 class FileServer : public QWebEngineUrlSchemeHandler {
 public:
-    FileServer(const Page& shown, QObject* parent) : QWebEngineUrlSchemeHandler(parent), shown_(shown) {}
+    FileServer(const Page& shown, QString folder, QObject* parent)
+        : QWebEngineUrlSchemeHandler(parent), shown_(shown), folder_(std::move(folder)) {}
 
     void requestStarted(QWebEngineUrlRequestJob* job) override {
         const QString path = job->requestUrl().path();
         const Resource resource = path == shown_.path()
                                       ? Resource{"text/html;charset=windows-1252", shown_.html()}
-                                      : readResource(path);
+                                      : readResource(folder_, path);
         if (resource.mimeType.isEmpty()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         auto* body = new QBuffer(job);
         body->setData(resource.bytes);
@@ -49,6 +50,7 @@ public:
 
 private:
     const Page& shown_;
+    const QString folder_;
 };
 
 class NetworkBlocker : public QWebEngineUrlRequestInterceptor {
@@ -56,7 +58,8 @@ public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
     void interceptRequest(QWebEngineUrlRequestInfo& request) override {
-        request.block(!QStringList{kScheme, "file", "data"}.contains(request.requestUrl().scheme()));
+        // Not even a file: address, which the engine would read itself, from wherever it leads.
+        request.block(!QStringList{kScheme, "data"}.contains(request.requestUrl().scheme()));
     }
 };
 
@@ -72,15 +75,15 @@ protected:
 
 }  // namespace
 
-PageView* PageView::create(const Page& shown, QWidget* parent) {
+PageView* PageView::create(const Page& shown, const QString& folder, QWidget* parent) {
     static std::once_flag configured;
     std::call_once(configured, configureEngine);
-    return new PageView(shown, parent);
+    return new PageView(shown, folder, parent);
 }
 
-PageView::PageView(const Page& shown, QWidget* parent)
+PageView::PageView(const Page& shown, const QString& folder, QWidget* parent)
     : QWebEngineView(parent), shown_(shown), profile_(new QWebEngineProfile(this)) {
-    profile_->installUrlSchemeHandler(kScheme, new FileServer(shown, profile_));
+    profile_->installUrlSchemeHandler(kScheme, new FileServer(shown, folder, profile_));
     profile_->setUrlRequestInterceptor(new NetworkBlocker(profile_));
     QWebEngineSettings* settings = profile_->settings();
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);

@@ -37,14 +37,19 @@ DataSource DataSource::find(const QString& registry, const QString& connectionSt
     return source;
 }
 
-void DataSource::registerFile(const QString& registry, const QString& name, const QString& description,
-                              const QString& file) {
+QString DataSource::registerFile(const QString& registry, const QString& name, const QString& description,
+                                 const QString& file) {
     makeFolder(QFileInfo(registry).path());
     // A registry that cannot be read stops this before the database file is made.
     IniFile sources(registry);
-    // SQLite gives its journals the database's permissions.
-    makeFile(file);
+    // A driver that is none of ours, as in a damaged file, opens nothing, so the source is named anew.
+    const QString driver = sources.value(name, "Driver").toUpper();
+    if (driver == "QPSQL") return driver;
     sources.writeSection(name, {{"Description", description}, {"Driver", "QSQLITE"}, {"Database", file}});
+    // Only once the source names it, so that a source that cannot be written leaves no file behind. Made here
+    // because SQLite gives its journals the database's permissions.
+    makeFile(file);
+    return {};
 }
 
 QString DataSource::location() const {

@@ -17,10 +17,11 @@ struct DataSource {
     // Throws DatabaseError.
     static DataSource find(const QString& registry, const QString& connectionString);
 
-    // Names an SQLite file in the registry, and creates it empty and private if it is not there.
-    // Throws FileError.
-    static void registerFile(const QString& registry, const QString& name, const QString& description,
-                             const QString& file);
+    // Names an SQLite file in the registry, then creates it empty and private if it is not there. Unless the
+    // registry already has the source on a server: an administrator set that up, so nothing is written or
+    // made, and the answer is its driver, "QPSQL". Empty when the file was named. Throws FileError.
+    static QString registerFile(const QString& registry, const QString& name, const QString& description,
+                                const QString& file);
 
     // For messages; never includes the password.
     QString location() const;

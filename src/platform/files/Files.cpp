@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/openat2.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -590,12 +591,19 @@ std::optional<GroupFolder> groupNotJoined(const QString& path) {
     if (std::ranges::find(groups, status.st_gid) != groups.end()) return std::nullopt;
 
     std::vector<char> buffer(16'384);
+    // Only where the system does not list the owner: a group made before an account may have its number.
+    passwd owner{};
+    passwd* listed = nullptr;
+    const bool ownersOwn =
+        ::getpwuid_r(status.st_uid, &owner, buffer.data(), buffer.size(), &listed) == 0 && listed
+            ? owner.pw_gid == status.st_gid
+            : status.st_gid == status.st_uid;
     group entry{};
     group* found = nullptr;
     if (::getgrgid_r(status.st_gid, &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
-        return GroupFolder{folder, QString::fromLocal8Bit(found->gr_name)};
+        return GroupFolder{folder, QString::fromLocal8Bit(found->gr_name), ownersOwn};
     }
-    return GroupFolder{folder, QString::number(status.st_gid)};
+    return GroupFolder{folder, QString::number(status.st_gid), ownersOwn};
 }
 
 }  // namespace platform

@@ -96,6 +96,10 @@ void adoptFile(const QString& path);
 struct GroupFolder {
     QString folder;
     QString group;  // its name, or its number when it has none
+    // The group is still its owner's own, so the folder was never given to a group: the owner's primary
+    // group, or for an owner whom the system does not list, the group numbered as the owner, as Debian makes
+    // each account's.
+    bool ownersOwn = false;
 };
 // The nearest folder on the path that this process can see, if it is such a folder.
 std::optional<GroupFolder> groupNotJoined(const QString& path);
