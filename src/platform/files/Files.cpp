@@ -121,15 +121,12 @@ int openByHand(int root, const QString& rootPath, const QByteArray& rest, int fl
 // are the administrator's, and are opened as they are named.
 int openAt(const QString& path, int flags, mode_t mode = 0) {
     flags |= O_CLOEXEC;
+    const QString below = belowProgramFolder(path);
+    if (below.isEmpty()) return ::open(QFile::encodeName(path).constData(), flags, mode);
     const QString root = programFolder();
-    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const qsizetype prefix = root.endsWith('/') ? root.size() : root.size() + 1;
-    if (full.size() <= prefix || !full.startsWith(root) || full[prefix - 1] != '/') {
-        return ::open(QFile::encodeName(path).constData(), flags, mode);
-    }
     const int folder = ::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return -1;
-    const QByteArray rest = QFile::encodeName(full.sliced(prefix));
+    const QByteArray rest = QFile::encodeName(below);
     open_how how{.flags = static_cast<quint64>(flags),
                  .mode = (flags & (O_CREAT | O_TMPFILE)) ? mode : 0,
                  .resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS};
@@ -247,9 +244,10 @@ Opening openToRead(const QString& path, FileAccess access) {
                              (opening.error == EXDEV && isPrivate);
             opening.failure = link ? kLink : reasonOf(opening.error);
         } else if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-            opening.error = S_ISDIR(status.st_mode) ? EISDIR : errno;
             ::close(file);
-            opening.failure = S_ISDIR(status.st_mode) ? qt_error_string(EISDIR) : kNotAFile;
+            const bool folder = S_ISDIR(status.st_mode);
+            opening.error = folder ? EISDIR : 0;
+            opening.failure = folder ? qt_error_string(EISDIR) : kNotAFile;
         } else if (access == FileAccess::Settings && status.st_size > kSettingsLimit) {
             ::close(file);
             opening.failure = kTooBig;
@@ -550,6 +548,14 @@ QString programFolder() {
     const QString chosen = qEnvironmentVariable("RAZOZU_DIR");
     return QDir::cleanPath(chosen.isEmpty() ? QCoreApplication::applicationDirPath()
                                             : QDir(chosen).absolutePath());
+}
+
+QString belowProgramFolder(const QString& path) {
+    const QString root = programFolder();
+    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const qsizetype prefix = root.endsWith('/') ? root.size() : root.size() + 1;
+    if (full.size() <= prefix || !full.startsWith(root) || full[prefix - 1] != '/') return {};
+    return full.sliced(prefix);
 }
 
 void onFolderMade(std::function<void(const QString&)> hook) {

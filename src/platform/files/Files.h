@@ -64,6 +64,9 @@ enum class FileAccess { Private, Usual, Settings };
 
 // Where the installation keeps its settings and data: $RAZOZU_DIR, else the executable's folder; absolute.
 QString programFolder();
+// The path relative to the program folder when it lies below it, going by the names alone; empty when it does
+// not. Where a name on the way leads is for the functions below to judge as they reach the file.
+QString belowProgramFolder(const QString& path);
 
 // Whether the system refuses to tell whether the path is there: a folder on the way may not be searched.
 bool isOutOfReach(const QString& path);
