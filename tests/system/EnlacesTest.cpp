@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "admin/BandaSuperior.h"
+#include "admin/frmAVI.h"
 #include "controls/Escritorio.h"
 #include "controls/ExportaRejilla.h"
 #include "controls/usrCombo.h"
@@ -524,6 +525,25 @@ TEST_F(ConEnlaces, UnAjusteDeMasDeUnMegaNoSeLee) {
             platform::closeIdleConnections();
         }
     }
+}
+
+// The help animation plays on the screen, where whoever stands before it would see another account's video.
+TEST_F(ConEnlaces, LaAyudaNoReproduceElVideoAdondeLleva) {
+    Instala();
+    const QString video = carpeta_.filePath("ajena/pelicula.avi");
+    ASSERT_TRUE(QFile::copy(Ruta("AYUDA.AVI"), video));
+    const QStringList antes = Todo(carpeta_.filePath("ajena"));
+    Planta("AYUDA.AVI", [&](const QString& ruta) { ASSERT_TRUE(QFile::link(video, ruta)); });
+
+    gsParametro = Ruta("AYUDA.AVI");
+    frmAVI ayuda(nullptr);
+    ayuda.show();
+    auto& animacion = Control<QLabel>(ayuda, "Animation1");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !animacion.pixmap().isNull() || !animacion.text().isEmpty(); }, 60'000));
+    EXPECT_TRUE(animacion.pixmap().isNull());
+    EXPECT_EQ(animacion.text(), "No se logró reproducir el archivo de ayuda:\n" + Ruta("AYUDA.AVI"));
+    EXPECT_EQ(Todo(carpeta_.filePath("ajena")), antes);
 }
 
 // Names that another account of the group put in the program folder, which lead out of it only by what the
