@@ -527,6 +527,46 @@ TEST_F(ConEnlaces, UnAjusteDeMasDeUnMegaNoSeLee) {
     }
 }
 
+// A link that stays within the program folder serves however it names its place; one that leads out does not,
+// even beside the folder under a name that begins as the folder's does.
+TEST_F(ConEnlaces, UnEnlaceQueQuedaDentroDeLaCarpetaSirve) {
+    QDir(carpeta_.path()).mkpath("programa/archivo/imagenes");
+    QDir(carpeta_.path()).mkpath("programa-bis");
+    ASSERT_TRUE(QFile::link(carpeta_.filePath("programa"), carpeta_.filePath("enlace")));
+    qputenv("RAZOZU_DIR", carpeta_.filePath("enlace").toUtf8());
+    const QString dentro = carpeta_.filePath("programa/archivo/imagenes");
+    const QString aviso = kCarpetaImagenes + "/aviso.gif";
+    const struct {
+        QString destino;
+        bool sirve;
+    } kDestinos[]{
+        {"../../archivo/imagenes", true},
+        {carpeta_.filePath("enlace/archivo/imagenes"), true},
+        {dentro, true},
+        {carpeta_.filePath("programa-bis"), false},
+    };
+    for (const auto& [destino, sirve] : kDestinos) {
+        Planta(kCarpetaImagenes, [&](const QString& ruta) { ASSERT_TRUE(QFile::link(destino, ruta)); });
+        const QString dicho = Arranca();
+        try {
+            platform::writeFile(Ruta(aviso), "aviso");
+        } catch (const platform::FileError& error) {
+            EXPECT_FALSE(sirve) << error.what();
+        }
+        if (sirve) {
+            EXPECT_EQ(dicho, "") << destino.toStdString();
+            EXPECT_EQ(platform::readFileIfThere(Ruta(aviso)), "aviso") << destino.toStdString();
+            EXPECT_EQ(Contenido(dentro + "/aviso.gif"), "aviso") << destino.toStdString();
+        } else {
+            EXPECT_EQ(dicho, kCreaFuera.arg(Ruta(kCarpetaImagenes)) + " Verifique la carpeta del programa.");
+            EXPECT_EQ(platform::readFileIfThere(Ruta(aviso)), std::nullopt);
+            EXPECT_FALSE(QFileInfo::exists(destino + "/aviso.gif"));
+        }
+        QFile::remove(dentro + "/aviso.gif");
+        platform::closeIdleConnections();
+    }
+}
+
 // The help animation plays on the screen, where whoever stands before it would see another account's video.
 TEST_F(ConEnlaces, LaAyudaNoReproduceElVideoAdondeLleva) {
     Instala();
