@@ -18,7 +18,8 @@ Film::Film(const QString& path, QObject* parent) : QObject(parent) {
     connect(player, &QMediaPlayer::errorOccurred, this, &Film::failed);
     player->setVideoSink(sink);
     player->setLoops(QMediaPlayer::Infinite);
-    // Read as the program's own files are, and after the player, so that it goes first.
+    // Read as the program's own files are, never through a link in its place. Made after the player, which is
+    // deleted first and so stops reading it first.
     QFile* const file = openFile(path).release();
     if (!file) {
         QMetaObject::invokeMethod(this, &Film::failed, Qt::QueuedConnection);

@@ -494,7 +494,7 @@ void makeFile(const QString& path) {
         throw FileError(QString("No se logró crear el archivo %1 (%2).").arg(path, reason), error);
     };
     const int folder = openParent(path);
-    if (folder < 0) fail(reasonOf(errno), errno);
+    if (const int error = errno; folder < 0) fail(reasonOf(error), error);
     const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
     const Keeping keeping(folder);
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());

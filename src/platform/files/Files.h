@@ -74,13 +74,15 @@ bool isOutOfReach(const QString& path);
 // Whether anything is there under that name, a link included even when it leads nowhere.
 bool entryExists(const QString& path);
 
-// The private file opened for reading; null when it cannot be, as when it is missing or is a link.
+// The private file opened for reading; null when it cannot be, as when it is missing, is a link or is no
+// regular file.
 std::unique_ptr<QFile> openFile(const QString& path);
 
 // These throw FileError.
 QByteArray readFile(const QString& path, FileAccess access = FileAccess::Private);
-// Nothing when there is no such file, or for a private one only a link. One that is there but cannot be read
-// is a failure all the same: the settings that the administrator writes are read this way, with Usual.
+// Nothing when there is no such file, or for a private one only a link or a way out of the program folder.
+// One that is there but cannot be read is a failure all the same: the settings that the administrator writes
+// are read this way, with Settings.
 std::optional<QByteArray> readFileIfThere(const QString& path, FileAccess access = FileAccess::Private);
 // The folders that are missing are made private; those that exist keep their permissions.
 void makeFolder(const QString& path);
