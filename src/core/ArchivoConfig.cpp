@@ -17,7 +17,7 @@ QStringList Lineas(QString texto) {
 }  // namespace
 
 std::optional<TablaConfig> LeeTablaConfig() {
-    const auto bytes = platform::readFileIfThere(Ruta("config.qtv"), platform::FileAccess::Usual);
+    const auto bytes = platform::readFileIfThere(Ruta("config.qtv"), platform::FileAccess::Settings);
     if (!bytes) return std::nullopt;
     // Whoever wrote the file may have broken the scrambled text into lines anywhere.
     const QString codificado = Lineas(platform::fromWindows1252(*bytes)).join(QString());

@@ -1,13 +1,11 @@
 #include "core/Carpeta.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 
 #include "platform/files/Files.h"
 
 QString CarpetaPrograma() {
-    const QString elegida = qEnvironmentVariable("RAZOZU_DIR");
-    return elegida.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(elegida).absolutePath();
+    return platform::programFolder();
 }
 
 QString Ruta(const QString& relativa) {

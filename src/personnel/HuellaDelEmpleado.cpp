@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "core/clsBDD.h"
 #include "platform/widgets/Look.h"
+#include "terminal/Cuadro.h"
 #include "terminal/formMain.h"
 
 HuellaDelEmpleado::HuellaDelEmpleado(int idPersonal) : idPersonal_(idPersonal) {
@@ -52,7 +53,7 @@ void HuellaDelEmpleado::Lee() {
 
 void HuellaDelEmpleado::Pinta() {
     const bool tiene = Numero() > 0;
-    const QPixmap imagen(RutaEn(kCarpetaCredenciales, tiene ? "huellaP.gif" : "huellaN.gif"));
+    const QPixmap imagen = LeeImagen(kCarpetaCredenciales, tiene ? "huellaP.gif" : "huellaN.gif");
     setAccessibleName(tiene ? "Con huella" : "Sin huella");
     setIcon(imagen);
     setText(imagen.isNull() ? accessibleName() : QString());

@@ -1,13 +1,25 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDirIterator>
 #include <QProcess>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
+#include "admin/BandaSuperior.h"
+#include "admin/frmAVI.h"
 #include "controls/Escritorio.h"
 #include "controls/ExportaRejilla.h"
 #include "controls/usrCombo.h"
 #include "core/Arranque.h"
+#include "core/CodificaTexto.h"
 #include "payroll/ArchivoDeCorte.h"
 #include "payroll/Cierre.h"
+#include "payroll/Nomina.h"
 #include "personnel/FotoDelEmpleado.h"
+#include "personnel/HuellaDelEmpleado.h"
 #include "personnel/frmCredencial.h"
 #include "platform/database/ConnectionPool.h"
 #include "platform/files/Files.h"
@@ -26,6 +38,7 @@ using testing::IsEmpty;
 namespace {
 
 const QString kNoEscribeEnEnlace = "No se logró escribir el archivo %1 (es un enlace simbólico).";
+const QString kNoLeeFuera = "No se logró leer el archivo %1 (lleva fuera de la carpeta del programa).";
 
 // What the start says when it cannot go on; empty when it starts.
 QString Arranca() {
@@ -114,12 +127,7 @@ void Instala() {
 }
 
 const Caso kCasos[]{
-    {"Origenes",
-     {},
-     "origenes.ini",
-     "[AJENO]\nclave=1\n",
-     [](auto&) { return Arranca(); },
-     kNoEscribeEnEnlace},
+    {"Origenes", {}, "origenes.ini", "[AJENO]\nclave=1\n", [](auto&) { return Arranca(); }, kNoLeeFuera},
     // It takes the logo for missing and would make it where the link leads.
     {"LogotipoQueLlevaANada", {}, "Credenciales/LOGOTIPO.gif", {}, [](auto&) { return Arranca(); }},
     {"BaseNueva",
@@ -223,8 +231,7 @@ TEST_F(ConEnlaces, TampocoEnLaCuentaDeQuienEsElArchivo) {
     ASSERT_EQ(QProcess::execute("chown", {"-R", nadie + ':' + nadie, carpeta_.path()}), 0);
     Estacion estacion;
     ASSERT_EQ(estacion.Haz("usuario " + nadie), "ok");
-    EXPECT_THAT(estacion.Haz("arranca").toStdString(),
-                HasSubstr(kNoEscribeEnEnlace.arg(enlace_).toStdString()));
+    EXPECT_THAT(estacion.Haz("arranca").toStdString(), HasSubstr(kNoLeeFuera.arg(enlace_).toStdString()));
     SiguenIntactos();
 }
 
@@ -237,19 +244,22 @@ TEST_F(ConEnlaces, ElTerminalNoMuestraLaFotoADondeLleva) {
     SiguenIntactos();
 }
 
-// As an administrator may put the program folder, and its photos, on other disks.
+// As an administrator may put the program folder on another disk, and its photos in another of its folders,
+// naming it through the link.
 TEST_F(ConEnlaces, UnaCarpetaQueEsEnlaceSigueSirviendo) {
     QDir(carpeta_.path()).mkpath("disco/wroot/riduzevi");
+    QDir(carpeta_.path()).mkpath("disco/archivo/fotos");
     ASSERT_TRUE(QFile::link(carpeta_.filePath("disco"), carpeta_.filePath("enlace")));
-    ASSERT_TRUE(QFile::link(carpeta_.filePath("ajena"), carpeta_.filePath("disco/" + kCarpetaFotos)));
+    ASSERT_TRUE(
+        QFile::link(carpeta_.filePath("enlace/archivo/fotos"), carpeta_.filePath("disco/" + kCarpetaFotos)));
     qputenv("RAZOZU_DIR", carpeta_.filePath("enlace").toUtf8());
     Instala();
 
     FotoDelEmpleado foto;
-    guion.Archivo(carpeta_.filePath("ajena/anonimo.jpg"));
+    guion.Archivo(carpeta_.filePath("disco/archivo/fotos/anonimo.jpg"));
     QTest::mouseClick(&foto, Qt::LeftButton);
     foto.Guarda("1000");
-    const QByteArray guardada = platform::readFile(carpeta_.filePath("ajena/1000.jpg"));
+    const QByteArray guardada = platform::readFile(carpeta_.filePath("disco/archivo/fotos/1000.jpg"));
     EXPECT_EQ(guardada, LeeArchivo(kCarpetaFotos + "/anonimo.jpg"));
 
     QWidget& hoja = *AbreHija<frmRepAsistencias>();
@@ -258,6 +268,322 @@ TEST_F(ConEnlaces, UnaCarpetaQueEsEnlaceSigueSirviendo) {
     guion.Archivo(Ruta("copia"));
     Pulsa(*Ventana("frmReporte"), "cmdGuardar");
     EXPECT_TRUE(LeeArchivo("copia.htm").contains(guardada.toBase64()));
+}
+
+// A way out of the program folder other than a link at a file's own name: a folder of the program folder that
+// leads to another account's, a settings file that leads out, a pipe where a file should be.
+
+// Every entry of a folder, the folder itself included, with its mode and group, and its content or where it
+// leads; links are not followed.
+QStringList Todo(const QString& carpeta) {
+    const auto entrada = [&carpeta](const QString& ruta) {
+        struct stat estado {};
+        ::lstat(QFile::encodeName(ruta).constData(), &estado);
+        const QFileInfo info(ruta);
+        return QDir(carpeta).relativeFilePath(ruta) + ' ' + QString::number(estado.st_mode, 8) + ' ' +
+               QString::number(estado.st_gid) + ' ' +
+               (info.isSymLink() ? info.symLinkTarget() : QString::fromLatin1(Contenido(ruta).toHex()));
+    };
+    QStringList todo{entrada(carpeta)};
+    for (QDirIterator dentro(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+         dentro.hasNext();) {
+        todo << entrada(dentro.next());
+    }
+    todo.sort();
+    return todo;
+}
+
+// A pipe that nobody writes, in place of a file. Whoever still has it open after a while, as one that waits
+// on it, is let go, so that the test goes on and tells.
+class Tuberia {
+public:
+    explicit Tuberia(const QString& ruta)
+        : nombre_(QFile::encodeName(ruta)), hilo_([this](const std::stop_token& alto) {
+              for (int vez = 0; vez < 200 && !alto.stop_requested(); ++vez) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                  if (vez < 40) continue;
+                  const int escritura = ::open(nombre_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (escritura < 0) continue;
+                  esperada_ = true;
+                  ::close(escritura);
+              }
+          }) {}
+    ~Tuberia() {
+        hilo_.request_stop();
+        hilo_.join();
+    }
+
+    // Whether the program waited on it.
+    bool Esperada() const { return esperada_; }
+
+private:
+    QByteArray nombre_;
+    std::atomic<bool> esperada_ = false;
+    std::jthread hilo_;
+};
+
+void Planta(const QString& relativa, const std::function<void(const QString&)>& como) {
+    const QString ruta = Ruta(relativa);
+    QDir().mkpath(QFileInfo(ruta).path());
+    QDir(ruta).removeRecursively();
+    QFile::remove(ruta);
+    como(ruta);
+}
+
+// The program's own settings, scrambled with the key that the program uses when config.ini names none.
+QByteArray ConfigQtv(const QString& empresa) {
+    return CodificaTexto("mervoltan", "[CLIENTE]\r\nEMPRESA=" + empresa + "\r\n", kCodifica).toLatin1();
+}
+
+// A photo that the user picks from outside either folder.
+QString FotoElegida(const QTemporaryDir& carpeta) {
+    const QString ruta = carpeta.filePath("elegida.jpg");
+    QFile::copy(":/instalacion/" + kCarpetaFotos + "/anonimo.jpg", ruta);
+    return ruta;
+}
+
+struct Salida {
+    const char* nombre;
+    // Done before the way out is put in place.
+    std::function<void()> antes;
+    // What the other account puts below the program folder: a link to its folder, or to a file there, or a
+    // pipe when empty.
+    QString lugar;
+    QString destino;
+    // The files of the other account's folder.
+    QMap<QString, QByteArray> ajenos;
+    // What meets it; it returns what the person or the caller is told, if anything.
+    std::function<QString(const QTemporaryDir&, Guion&)> haz;
+    // With %1 for the path of `lugar`.
+    QString dicho;
+};
+
+const QString kCreaFuera = "No se logró crear la carpeta %1 (lleva fuera de la carpeta del programa).";
+const QString kNoEsArchivo = "No se logró leer el archivo %1 (no es un archivo común).";
+
+template <typename Haz>
+QString LoQueDice(Haz haz) {
+    try {
+        haz();
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+const Salida kSalidas[]{
+    {"CredencialesAlArrancar",
+     {},
+     kCarpetaCredenciales,
+     "",
+     {{"LOGOTIPO.gif", "GIF89a del otro"}, {"notas.txt", "las notas del otro\n"}},
+     [](auto&, auto&) { return Arranca(); },
+     kCreaFuera},
+    {"RecibosAlCerrar",
+     Instala,
+     kCarpetaRecibos,
+     "",
+     {{"nomina.csv", "la nomina del otro\n"}},
+     [](auto&, auto&) {
+         return LoQueDice([] {
+             const PeriodoDePago semana{QDate(2015, 3, 2), QDate(2015, 3, 8), FormaPago::kSemanal};
+             const Nomina nomina = CalculaNomina(semana, {AltaEmpleado("7", "Ana", "Peña")});
+             CierraPeriodo(nomina, GeneraRecibos(nomina, {semana.inicio, semana.fin, 1}));
+         });
+     },
+     kCreaFuera},
+    {"FotosAlGuardarUna",
+     Instala,
+     kCarpetaFotos,
+     "",
+     {{"boda.jpg", "\xFF\xD8\xFF\xE1 la boda del otro"}},
+     [](const QTemporaryDir& carpeta, Guion& guion) {
+         FotoDelEmpleado foto;
+         guion.Archivo(FotoElegida(carpeta));
+         QTest::mouseClick(&foto, Qt::LeftButton);
+         return LoQueDice([&foto] { foto.Guarda("boda"); });
+     },
+     kCreaFuera},
+    {"ConfigQtvQueLlevaFuera",
+     {},
+     "config.qtv",
+     "llave",
+     {{"llave", ConfigQtv("LLAVE PRIVADA DEL OTRO")}},
+     [](auto&, auto&) { return Arranca(); },
+     "No se logró leer el archivo %1 (lleva fuera de la carpeta del programa)."},
+    {"HuellaQueLlevaFuera",
+     Instala,
+     kCarpetaCredenciales + "/huellaN.gif",
+     "retrato.gif",
+     // A picture of a single dot.
+     {{"retrato.gif",
+       QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000010"
+                           "001000002024401003b")}},
+     [](auto&, auto&) { return HuellaDelEmpleado(0).text(); },
+     "Sin huella"},
+    {"TuberiaEnConfigQtv", {}, "config.qtv", {}, {}, [](auto&, auto&) { return Arranca(); }, kNoEsArchivo},
+    {"TuberiaEnElLogotipo",
+     Instala,
+     kCarpetaCredenciales + "/LOGOTIPO.gif",
+     {},
+     {},
+     [](auto&, auto&) { return Texto(BandaSuperior(), "imgLogoEmpresa"); },
+     "Mi Empresa"},
+};
+
+void PrintTo(const Salida& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
+
+class Fuera : public ConEnlaces, public testing::WithParamInterface<Salida> {};
+INSTANTIATE_TEST_SUITE_P(, Fuera, testing::ValuesIn(kSalidas),
+                         [](const auto& caso) { return caso.param.nombre; });
+
+TEST_P(Fuera, NadaSeEscribeNiSeCopiaDeAfueraNiSeEspera) {
+    const Salida& caso = GetParam();
+    if (caso.antes) caso.antes();
+    const QString ajena = carpeta_.filePath("ajena");
+    for (const auto& [nombre, contenido] : caso.ajenos.asKeyValueRange()) {
+        QFile archivo(ajena + '/' + nombre);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly) && archivo.write(contenido) == contenido.size());
+    }
+    ASSERT_TRUE(QFile::setPermissions(
+        ajena, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    const QStringList antes = Todo(ajena);
+    std::optional<Tuberia> tuberia;
+    Planta(caso.lugar, [&](const QString& ruta) {
+        if (caso.ajenos.isEmpty()) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+            tuberia.emplace(ruta);
+        } else {
+            ASSERT_TRUE(QFile::link(ajena + '/' + caso.destino, ruta));
+        }
+    });
+
+    const QString dicho = caso.haz(carpeta_, guion);
+    const QString esperado = caso.dicho.contains("%1") ? caso.dicho.arg(Ruta(caso.lugar)) : caso.dicho;
+    EXPECT_THAT(dicho.toStdString(), HasSubstr(esperado.toStdString()));
+    EXPECT_FALSE(tuberia && tuberia->Esperada()) << "It waited on the pipe.";
+    EXPECT_EQ(Todo(ajena), antes);
+    for (QDirIterator escrito(CarpetaPrograma(), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                              QDirIterator::Subdirectories);
+         escrito.hasNext();) {
+        const QByteArray bytes = Contenido(escrito.next());
+        for (const QByteArray& ajeno : caso.ajenos) {
+            EXPECT_FALSE(bytes.contains(ajeno.trimmed()) || bytes.contains(ajeno.toBase64()))
+                << escrito.filePath().toStdString();
+        }
+    }
+}
+
+// Another account of the group swaps a folder that the program has just made for a link to a folder of the
+// account that runs the program, before the program gives the new folder its group and mode.
+TEST_F(ConEnlaces, UnaCarpetaCambiadaPorUnEnlaceAlHacerlaNoDaSuModoAdondeLleva) {
+    QDir().mkpath(CarpetaPrograma());
+    ASSERT_TRUE(QFile::setPermissions(CarpetaPrograma(), QFile::ReadOwner | QFile::WriteOwner |
+                                                             QFile::ExeOwner | QFile::ReadGroup |
+                                                             QFile::WriteGroup | QFile::ExeGroup));
+    const QString casa = carpeta_.filePath("ajena");
+    ASSERT_TRUE(QFile::setPermissions(
+        casa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    const QStringList antes = Todo(casa);
+    QStringList cambiadas;
+    platform::onFolderMade([&](const QString& hecha) {
+        if (!hecha.endsWith(kCarpetaWebcam)) return;
+        QDir().rename(hecha, hecha + ".hecha");
+        ASSERT_TRUE(QFile::link(casa, hecha));
+        cambiadas << hecha;
+    });
+    const QString dicho = Arranca();
+    platform::onFolderMade({});
+
+    EXPECT_EQ(dicho, "");
+    EXPECT_EQ(cambiadas, QStringList{Ruta(kCarpetaWebcam)});
+    EXPECT_EQ(Todo(casa), antes);
+    EXPECT_EQ(QFileInfo(Ruta(kCarpetaWebcam)).symLinkTarget(), casa);
+}
+
+// Somebody of the group may replace the settings with a file of many GB that takes no room on disk.
+TEST_F(ConEnlaces, UnAjusteDeMasDeUnMegaNoSeLee) {
+    QDir().mkpath(CarpetaPrograma());
+    for (const auto& [tamano, dicho] :
+         {std::pair<qint64, QString>{1024 * 1024, ""},
+          {1024 * 1024 + 1, "No se logró leer el archivo %1 (pasa de 1 MB)."}}) {
+        for (const QString nombre : {"config.ini", "config.qtv"}) {
+            QFile ajuste(Ruta(nombre));
+            ASSERT_TRUE(ajuste.open(QIODevice::WriteOnly) && ajuste.resize(tamano));
+            ajuste.close();
+            const QString arranque = Arranca();
+            if (dicho.isEmpty()) {
+                EXPECT_EQ(arranque, "") << nombre.toStdString();
+            } else {
+                EXPECT_THAT(arranque.toStdString(), HasSubstr(dicho.arg(ajuste.fileName()).toStdString()))
+                    << nombre.toStdString();
+            }
+            ASSERT_TRUE(ajuste.remove());
+            platform::closeIdleConnections();
+        }
+    }
+}
+
+// A link that stays within the program folder serves however it names its place; one that leads out does not,
+// even beside the folder under a name that begins as the folder's does.
+TEST_F(ConEnlaces, UnEnlaceQueQuedaDentroDeLaCarpetaSirve) {
+    QDir(carpeta_.path()).mkpath("programa/archivo/imagenes");
+    QDir(carpeta_.path()).mkpath("programa-bis");
+    ASSERT_TRUE(QFile::link(carpeta_.filePath("programa"), carpeta_.filePath("enlace")));
+    qputenv("RAZOZU_DIR", carpeta_.filePath("enlace").toUtf8());
+    const QString dentro = carpeta_.filePath("programa/archivo/imagenes");
+    const QString aviso = kCarpetaImagenes + "/aviso.gif";
+    const struct {
+        QString destino;
+        bool sirve;
+    } kDestinos[]{
+        {"../../archivo/imagenes", true},
+        {carpeta_.filePath("enlace/archivo/imagenes"), true},
+        {dentro, true},
+        {carpeta_.filePath("programa-bis"), false},
+    };
+    for (const auto& [destino, sirve] : kDestinos) {
+        Planta(kCarpetaImagenes, [&](const QString& ruta) { ASSERT_TRUE(QFile::link(destino, ruta)); });
+        const QString dicho = Arranca();
+        try {
+            platform::writeFile(Ruta(aviso), "aviso");
+        } catch (const platform::FileError& error) {
+            EXPECT_FALSE(sirve) << error.what();
+        }
+        if (sirve) {
+            EXPECT_EQ(dicho, "") << destino.toStdString();
+            EXPECT_EQ(platform::readFileIfThere(Ruta(aviso)), "aviso") << destino.toStdString();
+            EXPECT_EQ(Contenido(dentro + "/aviso.gif"), "aviso") << destino.toStdString();
+        } else {
+            EXPECT_EQ(dicho, kCreaFuera.arg(Ruta(kCarpetaImagenes)) + " Verifique la carpeta del programa.");
+            EXPECT_EQ(platform::readFileIfThere(Ruta(aviso)), std::nullopt);
+            EXPECT_FALSE(QFileInfo::exists(destino + "/aviso.gif"));
+        }
+        QFile::remove(dentro + "/aviso.gif");
+        platform::closeIdleConnections();
+    }
+}
+
+// The help animation plays on the screen, where whoever stands before it would see another account's video.
+TEST_F(ConEnlaces, LaAyudaNoReproduceElVideoAdondeLleva) {
+    Instala();
+    const QString video = carpeta_.filePath("ajena/pelicula.avi");
+    ASSERT_TRUE(QFile::copy(Ruta("AYUDA.AVI"), video));
+    const QStringList antes = Todo(carpeta_.filePath("ajena"));
+    Planta("AYUDA.AVI", [&](const QString& ruta) { ASSERT_TRUE(QFile::link(video, ruta)); });
+
+    gsParametro = Ruta("AYUDA.AVI");
+    frmAVI ayuda(nullptr);
+    ayuda.show();
+    auto& animacion = Control<QLabel>(ayuda, "Animation1");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !animacion.pixmap().isNull() || !animacion.text().isEmpty(); }, 60'000));
+    EXPECT_TRUE(animacion.pixmap().isNull());
+    EXPECT_EQ(animacion.text(), "No se logró reproducir el archivo de ayuda:\n" + Ruta("AYUDA.AVI"));
+    EXPECT_EQ(Todo(carpeta_.filePath("ajena")), antes);
 }
 
 // Names that another account of the group put in the program folder, which lead out of it only by what the

@@ -5,6 +5,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include "platform/files/Files.h"
+
 namespace platform {
 
 Film::Film(const QString& path, QObject* parent) : QObject(parent) {
@@ -16,7 +18,15 @@ Film::Film(const QString& path, QObject* parent) : QObject(parent) {
     connect(player, &QMediaPlayer::errorOccurred, this, &Film::failed);
     player->setVideoSink(sink);
     player->setLoops(QMediaPlayer::Infinite);
-    player->setSource(QUrl::fromLocalFile(path));
+    // Read as the program's own files are, never through a link in its place. Made after the player, which is
+    // deleted first and so stops reading it first.
+    QFile* const file = openFile(path).release();
+    if (!file) {
+        QMetaObject::invokeMethod(this, &Film::failed, Qt::QueuedConnection);
+        return;
+    }
+    file->setParent(this);
+    player->setSourceDevice(file, QUrl::fromLocalFile(path));
     player->play();
 }
 

@@ -1,30 +1,177 @@
 #include "platform/files/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/openat2.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QUrl>
+#include <deque>
 #include <functional>
 #include <vector>
 
 namespace platform {
 namespace {
 
+const QString kLink = "es un enlace simbólico";
+const QString kOutside = "lleva fuera de la carpeta del programa";
+const QString kNotAFile = "no es un archivo común";
+const QString kTooBig = "pasa de 1 MB";
+
+// The settings are a few lines; anything bigger is somebody's doing, and is not to be read into memory.
+constexpr qint64 kSettingsLimit = 1024 * 1024;
+
+// The system's reason. What leads out of the program folder is refused with EXDEV.
+QString reasonOf(int error) {
+    return error == EXDEV ? kOutside : qt_error_string(error);
+}
+
+// Keeps errno as the failure left it.
+void closeKeepingError(int handle) {
+    const int error = errno;
+    ::close(handle);
+    errno = error;
+}
+
+// Opens `rest`, relative to the program folder `root` (reached as `rootPath`), without ever leaving the
+// folder: each link on the way is followed by hand and must stay below it, an absolute one by naming the
+// folder. This is what the system does in one call where it can; here it also serves absolute links and
+// systems that lack the call. Without O_NOFOLLOW in `flags` a link at the last name is followed as well.
+int openByHand(int root, const QString& rootPath, const QByteArray& rest, int flags, mode_t mode) {
+    std::vector<int> folders{::fcntl(root, F_DUPFD_CLOEXEC, 0)};
+    const auto closeAll = qScopeGuard([&folders] {
+        const int error = errno;
+        for (const int folder : folders) ::close(folder);
+        errno = error;
+    });
+    if (folders.front() < 0) return -1;
+    const auto fail = [](int error) {
+        errno = error;
+        return -1;
+    };
+    std::deque<QByteArray> parts;
+    for (const QByteArray& part : rest.split('/')) parts.push_back(part);
+    const bool follow = !(flags & O_NOFOLLOW);
+    int links = 0;
+    while (!parts.empty()) {
+        const QByteArray name = parts.front();
+        parts.pop_front();
+        if (name.isEmpty() || name == ".") {
+            if (!parts.empty()) continue;
+            return ::openat(folders.back(), ".", flags, mode);
+        }
+        if (name == "..") {
+            if (folders.size() == 1) return fail(EXDEV);
+            ::close(folders.back());
+            folders.pop_back();
+            if (!parts.empty()) continue;
+            return ::openat(folders.back(), ".", flags, mode);
+        }
+        const bool last = parts.empty();
+        char target[PATH_MAX];
+        const ssize_t length =
+            last && !follow ? -1 : ::readlinkat(folders.back(), name.constData(), target, sizeof target);
+        if (length < 0) {
+            // Not a link. Should one take its place meanwhile, the open refuses it.
+            if (last) return ::openat(folders.back(), name.constData(), flags | O_NOFOLLOW, mode);
+            const int folder =
+                ::openat(folders.back(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (folder < 0) return -1;
+            folders.push_back(folder);
+            continue;
+        }
+        if (length == sizeof target || ++links > 40) return fail(ELOOP);
+        QByteArray leads(target, length);
+        if (leads.startsWith('/')) {
+            const QString absolute = QDir::cleanPath(QFile::decodeName(leads));
+            const QString canonical = QFileInfo(rootPath).canonicalFilePath();
+            QString within;
+            for (const QString& folder : {rootPath, canonical}) {
+                if (!folder.isEmpty() && absolute == folder) within = ".";
+                if (!folder.isEmpty() && absolute.startsWith(folder + '/'))
+                    within = absolute.sliced(folder.size() + 1);
+                if (!within.isEmpty()) break;
+            }
+            if (within.isEmpty()) return fail(EXDEV);
+            leads = QFile::encodeName(within);
+            while (folders.size() > 1) {
+                ::close(folders.back());
+                folders.pop_back();
+            }
+        }
+        const QList<QByteArray> through = leads.split('/');
+        for (auto part = through.rbegin(); part != through.rend(); ++part) parts.push_front(*part);
+    }
+    return fail(ENOENT);
+}
+
+// A handle of `path` opened with `flags`, or -1 and errno. What is below the program folder is reached from
+// the folder without leaving it, so that no link on the way, nor one at the last name where `flags` has
+// O_NOFOLLOW, leads anywhere else; what leads out fails with EXDEV. The folder itself and what is above it
+// are the administrator's, and are opened as they are named.
+int openAt(const QString& path, int flags, mode_t mode = 0) {
+    flags |= O_CLOEXEC;
+    const QString below = belowProgramFolder(path);
+    if (below.isEmpty()) return ::open(QFile::encodeName(path).constData(), flags, mode);
+    const QString root = programFolder();
+    const int folder = ::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return -1;
+    const QByteArray rest = QFile::encodeName(below);
+    open_how how{.flags = static_cast<quint64>(flags),
+                 .mode = (flags & (O_CREAT | O_TMPFILE)) ? mode : 0,
+                 .resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS};
+    int file = static_cast<int>(::syscall(SYS_openat2, folder, rest.constData(), &how, sizeof how));
+    // An absolute link may still lead within; and an old system lacks the call, or a rename meanwhile made
+    // it give up.
+    if (file < 0 && (errno == EXDEV || errno == ENOSYS || errno == EAGAIN)) {
+        file = openByHand(folder, root, rest, flags, mode);
+    }
+    closeKeepingError(folder);
+    return file;
+}
+
+// Whether the entry at `path` is a link, reached as openAt reaches it.
+bool isLink(const QString& path) {
+    const int entry = openAt(path, O_PATH | O_NOFOLLOW);
+    if (entry < 0) return false;
+    struct stat status {};
+    const bool link = ::fstat(entry, &status) == 0 && S_ISLNK(status.st_mode);
+    ::close(entry);
+    return link;
+}
+
+// The folder that holds `path`, for the *at calls; -1 and errno when it cannot be reached.
+int openParent(const QString& path, int flags = O_PATH) {
+    return openAt(QFileInfo(path).path(), flags | O_DIRECTORY);
+}
+
 QString nameOnDisk(const QString& folder, const QString& name) {
-    if (QFileInfo::exists(folder + '/' + name)) return name;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0) return entries.fileName();
+    const int handle = openAt(folder, O_RDONLY | O_DIRECTORY);
+    if (handle < 0) return name;
+    struct stat status {};
+    if (::fstatat(handle, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        ::close(handle);
+        return name;
+    }
+    DIR* const entries = ::fdopendir(handle);
+    if (!entries) {
+        ::close(handle);
+        return name;
+    }
+    const auto closeEntries = qScopeGuard([entries] { ::closedir(entries); });
+    while (const dirent* entry = ::readdir(entries)) {
+        const QString found = QFile::decodeName(entry->d_name);
+        if (!found.startsWith('.') && found.compare(name, Qt::CaseInsensitive) == 0) return found;
     }
     return name;
 }
@@ -32,9 +179,9 @@ QString nameOnDisk(const QString& folder, const QString& name) {
 // How private an entry made in `folder` is kept.
 class Keeping {
 public:
-    explicit Keeping(const QString& folder) {
+    explicit Keeping(int folder) {
         struct stat status {};
-        if (::stat(QFile::encodeName(folder).constData(), &status) != 0) return;
+        if (::fstat(folder, &status) != 0) return;
         group_ = status.st_gid;
         shared_ = (status.st_mode & S_IRWXG) == S_IRWXG;
         // Then the new entry has the folder's group from the start.
@@ -67,20 +214,15 @@ private:
     bool inherited_ = false;
 };
 
-const QString kLink = "es un enlace simbólico";
-
-bool isLink(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
-}
-
 // A file opened for reading, or why it is not.
 struct Opening {
     std::unique_ptr<QFile> file;
-    // There is no such file, or, for a private one, only a link.
+    // There is no such file, or, for a private one, only a link or a way out of the program folder.
     bool absent = false;
     QString failure;
     int error = 0;  // the system's, where it gave one
+    // The most that may be read, if there is a limit.
+    qint64 limit = -1;
 };
 
 Opening openToRead(const QString& path, FileAccess access) {
@@ -89,35 +231,50 @@ Opening openToRead(const QString& path, FileAccess access) {
         // The program's own resources hold no links, and have no handle.
         if (!opening.file->open(QIODevice::ReadOnly)) opening.failure = opening.file->errorString();
     } else {
-        // Opened here, so that the system's reason is at hand.
-        const int flags = O_RDONLY | O_CLOEXEC | (access == FileAccess::Private ? O_NOFOLLOW : 0);
-        const int file = ::open(QFile::encodeName(path).constData(), flags);
+        // Opened here, so that the system's reason is at hand. Without waiting for a writer, should the file
+        // be a pipe.
+        const bool isPrivate = access == FileAccess::Private;
+        const int file = openAt(path, O_RDONLY | O_NONBLOCK | (isPrivate ? O_NOFOLLOW : 0));
         struct stat status {};
         if (file < 0) {
             opening.error = errno;
             // A last name that is a link fails as a loop of links would.
-            const bool link = opening.error == ELOOP && access == FileAccess::Private && isLink(path);
-            opening.absent = link || opening.error == ENOENT || opening.error == ENOTDIR;
-            opening.failure = link ? kLink : qt_error_string(opening.error);
-        } else if (::fstat(file, &status) == 0 && S_ISDIR(status.st_mode)) {
+            const bool link = opening.error == ELOOP && isPrivate && isLink(path);
+            opening.absent = link || opening.error == ENOENT || opening.error == ENOTDIR ||
+                             (opening.error == EXDEV && isPrivate);
+            opening.failure = link ? kLink : reasonOf(opening.error);
+        } else if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
             ::close(file);
-            opening.error = EISDIR;
-            opening.failure = qt_error_string(EISDIR);
-        } else if (!opening.file->open(file, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            const bool folder = S_ISDIR(status.st_mode);
+            opening.error = folder ? EISDIR : 0;
+            opening.failure = folder ? qt_error_string(EISDIR) : kNotAFile;
+        } else if (access == FileAccess::Settings && status.st_size > kSettingsLimit) {
+            ::close(file);
+            opening.failure = kTooBig;
+        } else if (::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK) != 0 ||
+                   !opening.file->open(file, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             ::close(file);
             opening.failure = opening.file->errorString();
         }
     }
     if (!opening.failure.isEmpty()) opening.file.reset();
+    if (access == FileAccess::Settings) opening.limit = kSettingsLimit;
     return opening;
 }
 
 QByteArray contents(const QString& path, const Opening& opening) {
     QString failure = opening.failure;
     if (opening.file) {
-        QByteArray bytes = opening.file->readAll();
-        if (opening.file->error() == QFileDevice::NoError) return bytes;
-        failure = opening.file->errorString();
+        // A file may grow while it is read.
+        QByteArray bytes =
+            opening.limit < 0 ? opening.file->readAll() : opening.file->read(opening.limit + 1);
+        if (bytes.size() > opening.limit && opening.limit >= 0) {
+            failure = kTooBig;
+        } else if (opening.file->error() == QFileDevice::NoError) {
+            return bytes;
+        } else {
+            failure = opening.file->errorString();
+        }
     }
     throw FileError(QString("No se logró leer el archivo %1 (%2).").arg(path, failure), opening.error);
 }
@@ -200,34 +357,58 @@ private:
 };
 
 // From the top down, since each is kept as the folder that it is made in says.
+// Whether a folder is there, reached as openAt reaches it; if not, errno says why.
+bool isFolder(const QString& path) {
+    const int folder = openAt(path, O_PATH | O_DIRECTORY);
+    if (folder >= 0) ::close(folder);
+    return folder >= 0;
+}
+
+std::function<void(const QString&)> folderMade;
+
+// From the top down, since each is kept as the folder that it is made in says.
 bool makeFolders(const QString& path) {
-    if (QFileInfo(path).isDir()) return true;
+    if (isFolder(path)) return true;
+    // Missing. Anything else, as a way out of the program folder, is a failure.
+    if (errno != ENOENT) return false;
     const QString parent = QFileInfo(path).path();
-    if (parent != path && !makeFolders(parent)) return false;
-    const Keeping keeping(parent);
-    const QByteArray name = QFile::encodeName(path);
-    if (::mkdir(name.constData(), keeping.creationMode(true)) != 0) {
+    if (parent == path || !makeFolders(parent)) return false;
+    const int outer = openParent(path);
+    if (outer < 0) return false;
+    const auto closeOuter = qScopeGuard([outer] { ::close(outer); });
+    const Keeping keeping(outer);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    if (::mkdirat(outer, name.constData(), keeping.creationMode(true)) != 0) {
         // Another process may be making the same folder at this very moment.
         const int error = errno;
-        if (QFileInfo(path).isDir()) return true;
+        if (isFolder(path)) return true;
         errno = error;
         return false;
     }
-    const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
+    if (folderMade) folderMade(path);
+    // The folder that was just made, and nothing that has taken its name since: the group and mode are
+    // given to what this account owns, never through a link.
+    const int folder = ::openat(outer, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status {};
+    if (folder >= 0 && ::fstat(folder, &status) == 0 && status.st_uid == ::geteuid()) {
         keeping.keep(folder, true);
-        ::close(folder);
     }
+    if (folder >= 0) ::close(folder);
     return true;
 }
 
 }  // namespace
 
 QString findPath(const QString& base, const QString& relative) {
-    QString path = base;
-    for (const QString& part : QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
-        path += '/' + nameOnDisk(path, part);
+    const QStringList parts = QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts);
+    // Mostly it is spelled as on disk already, which one call tells.
+    QString path = base + (parts.isEmpty() ? QString() : '/' + parts.join('/'));
+    if (const int entry = openAt(path, O_PATH | O_NOFOLLOW); entry >= 0) {
+        ::close(entry);
+        return path;
     }
+    path = base;
+    for (const QString& part : parts) path += '/' + nameOnDisk(path, part);
     return path;
 }
 
@@ -281,8 +462,9 @@ bool isOutOfReach(const QString& path) {
 }
 
 bool entryExists(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+    const int entry = openAt(path, O_PATH | O_NOFOLLOW);
+    if (entry >= 0) ::close(entry);
+    return entry >= 0;
 }
 
 std::unique_ptr<QFile> openFile(const QString& path) {
@@ -303,23 +485,29 @@ void makeFolder(const QString& path) {
     if (!makeFolders(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))) {
         // Also when the folder is there, but out of this account's reach.
         const int error = errno;
-        throw FileError(QString("No se logró crear la carpeta %1 (%2).").arg(path, qt_error_string(error)),
-                        error);
+        throw FileError(QString("No se logró crear la carpeta %1 (%2).").arg(path, reasonOf(error)), error);
     }
 }
 
 void makeFile(const QString& path) {
-    const Keeping keeping(QFileInfo(path).path());
+    const auto fail = [&path](const QString& reason, int error) {
+        throw FileError(QString("No se logró crear el archivo %1 (%2).").arg(path, reason), error);
+    };
+    const int folder = openParent(path);
+    if (const int error = errno; folder < 0) fail(reasonOf(error), error);
+    const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
+    const Keeping keeping(folder);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     // Another process may be creating it at this very moment; O_EXCL never truncates its work.
-    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                            keeping.creationMode(false));
+    const int file = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              keeping.creationMode(false));
     if (file < 0) {
         const int error = errno;
-        const bool link = isLink(path);
-        if (!link && QFileInfo::exists(path)) return;
-        throw FileError(
-            QString("No se logró crear el archivo %1 (%2).").arg(path, link ? kLink : qt_error_string(error)),
-            link ? ELOOP : error);
+        struct stat existing {};
+        const bool there = ::fstatat(folder, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+        if (there && S_ISLNK(existing.st_mode)) fail(kLink, ELOOP);
+        if (there) return;
+        fail(reasonOf(error), error);
     }
     keeping.keep(file, false);
     ::close(file);
@@ -331,12 +519,10 @@ void writeFile(const QString& path, const QByteArray& bytes, FileAccess access) 
     };
     const auto failWithErrno = [&fail] {
         const int error = errno;
-        fail(qt_error_string(error), error);
+        fail(reasonOf(error), error);
     };
-    const QFileInfo target(path);
-    const QByteArray name = QFile::encodeName(target.fileName());
-    const int folder =
-        ::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    const int folder = openParent(path, O_RDONLY);
     if (folder < 0) failWithErrno();
     const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
 
@@ -351,11 +537,29 @@ void writeFile(const QString& path, const QByteArray& bytes, FileAccess access) 
     NewFile file(folder, name, usual ? 0666 : S_IRUSR | S_IWUSR);
     if (file.handle() < 0) failWithErrno();
     // Before the first byte. A file of the user's own keeps the permissions of the one that it replaces.
-    if (!usual) Keeping(target.path()).keep(file.handle(), false);
+    if (!usual) Keeping(folder).keep(file.handle(), false);
     if (usual && replacing && S_ISREG(existing.st_mode)) ::fchmod(file.handle(), existing.st_mode & 07777);
     if (!file.write(bytes) || !file.replace()) failWithErrno();
     // A rename survives a power cut only once its folder is on disk too.
     ::fsync(folder);
+}
+
+QString programFolder() {
+    const QString chosen = qEnvironmentVariable("RAZOZU_DIR");
+    return QDir::cleanPath(chosen.isEmpty() ? QCoreApplication::applicationDirPath()
+                                            : QDir(chosen).absolutePath());
+}
+
+QString belowProgramFolder(const QString& path) {
+    const QString root = programFolder();
+    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const qsizetype prefix = root.endsWith('/') ? root.size() : root.size() + 1;
+    if (full.size() <= prefix || !full.startsWith(root) || full[prefix - 1] != '/') return {};
+    return full.sliced(prefix);
+}
+
+void onFolderMade(std::function<void(const QString&)> hook) {
+    folderMade = std::move(hook);
 }
 
 bool FileError::denied() const {
@@ -363,11 +567,14 @@ bool FileError::denied() const {
 }
 
 void adoptFile(const QString& path) {
-    const Keeping keeping(QFileInfo(path).path());
+    const int folder = openParent(path);
+    if (folder < 0) return;
+    const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
+    const Keeping keeping(folder);
     if (!keeping.shared()) return;
     // Without following a link, and without waiting on a pipe that somebody put there.
-    const int file =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int file = ::openat(folder, QFile::encodeName(QFileInfo(path).fileName()).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return;
     struct stat status {};
     if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -48,10 +49,24 @@ bool isPlainFileName(const QString& name);
 // program write, or copy into its pages, whatever file the link leads to. So no file is ever written through
 // a link: a write refuses one, even one that leads nowhere, and even where the user named the file. A private
 // file is not read through one either: a read takes it for a missing file, though its message says what it
-// is. That holds for the file's own name alone: a folder on its way may be a link, as one that an
-// administrator moved to another disk. A file that the user names, or that the administrator writes by hand,
-// such as the settings, is read wherever the link leads.
-enum class FileAccess { Private, Usual };
+// is. A file that the user names, or that the administrator writes by hand, such as the settings, is read
+// through a link at its name.
+//
+// Nor does anything below the program folder lead out of it, whoever named it: a folder on the way, or a
+// link that may be followed, that leads out is refused as a link at the name is, "(lleva fuera de la carpeta
+// del programa)", and a private file reached that way reads as missing. A link that stays within the folder
+// serves, and the program folder itself, and what is above it, are the administrator's: they may be links,
+// as to another disk.
+//
+// Whatever is read is a regular file, never waited on as a pipe would be. The settings, which somebody of
+// the group may have replaced, are also refused past 1 MB.
+enum class FileAccess { Private, Usual, Settings };
+
+// Where the installation keeps its settings and data: $RAZOZU_DIR, else the executable's folder; absolute.
+QString programFolder();
+// The path relative to the program folder when it lies below it, going by the names alone; empty when it does
+// not. Where a name on the way leads is for the functions below to judge as they reach the file.
+QString belowProgramFolder(const QString& path);
 
 // Whether the system refuses to tell whether the path is there: a folder on the way may not be searched.
 bool isOutOfReach(const QString& path);
@@ -59,13 +74,15 @@ bool isOutOfReach(const QString& path);
 // Whether anything is there under that name, a link included even when it leads nowhere.
 bool entryExists(const QString& path);
 
-// The private file opened for reading; null when it cannot be, as when it is missing or is a link.
+// The private file opened for reading; null when it cannot be, as when it is missing, is a link or is no
+// regular file.
 std::unique_ptr<QFile> openFile(const QString& path);
 
 // These throw FileError.
 QByteArray readFile(const QString& path, FileAccess access = FileAccess::Private);
-// Nothing when there is no such file, or for a private one only a link. One that is there but cannot be read
-// is a failure all the same: the settings that the administrator writes are read this way, with Usual.
+// Nothing when there is no such file, or for a private one only a link or a way out of the program folder.
+// One that is there but cannot be read is a failure all the same: the settings that the administrator writes
+// are read this way, with Settings.
 std::optional<QByteArray> readFileIfThere(const QString& path, FileAccess access = FileAccess::Private);
 // The folders that are missing are made private; those that exist keep their permissions.
 void makeFolder(const QString& path);
@@ -91,5 +108,9 @@ struct GroupFolder {
 };
 // The nearest folder on the path that this process can see, if it is such a folder.
 std::optional<GroupFolder> groupNotJoined(const QString& path);
+
+// For tests: `hook` runs with the path of each folder that makeFolder has just made, before it is given its
+// group and mode; empty, as it always is in the program, nothing runs.
+void onFolderMade(std::function<void(const QString&)> hook);
 
 }  // namespace platform

@@ -32,7 +32,7 @@ QString unquoted(const QString& value) {
 }  // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {
-    if (const auto bytes = readFileIfThere(path_, FileAccess::Usual)) lines_ = linesOf(*bytes);
+    if (const auto bytes = readFileIfThere(path_, FileAccess::Settings)) lines_ = linesOf(*bytes);
 }
 
 std::pair<qsizetype, qsizetype> IniFile::bounds(const QString& section) const {

@@ -10,8 +10,8 @@ namespace platform {
 // Unlike QSettings it gives commas and backslashes no meaning, and rewriting it keeps comments and order.
 class IniFile {
 public:
-    // A missing file reads as empty. One that is there but cannot be read throws FileError: taken for
-    // missing, it would have the program set itself up anew.
+    // A missing file reads as empty. One that is there but cannot be read, as settings are read, throws
+    // FileError: taken for missing, it would have the program set itself up anew.
     explicit IniFile(QString path);
 
     bool hasSection(const QString& section) const;
