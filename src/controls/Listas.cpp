@@ -1,7 +1,5 @@
 #include "controls/Listas.h"
 
-#include <QDir>
-
 #include "core/Carpeta.h"
 #include "core/Globales.h"
 #include "core/Texto.h"
@@ -52,9 +50,9 @@ void LlenaFiltros(QWidget* forma) {
 void LlenaListaImagenes(QListWidget* lista) {
     lista->clear();
     lista->addItem(QString());
-    const QDir carpeta(Ruta(kCarpetaImagenes));
+    const QString carpeta = Ruta(kCarpetaImagenes);
     for (const char* patron : {"*.bmp", "*.jpg", "*.gif"}) {
-        for (const QString& nombre : carpeta.entryList({patron}, QDir::Files)) {
+        for (const QString& nombre : platform::listFiles(carpeta, {patron})) {
             // Nothing could show any other name, nor find the picture by it.
             if (platform::isPlainFileName(nombre)) lista->addItem(nombre);
         }

@@ -36,19 +36,11 @@ bool EsClave(const QString& clave) {
 
 QStringList Claves(const QString& prefijo, const QString& extension) {
     QStringList claves;
-    for (const QString& nombre :
-         QDir(Ruta(kCarpetaRecibos))
-             .entryList({prefijo + '*' + extension}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+    for (const QString& nombre : listFiles(Ruta(kCarpetaRecibos), {prefijo + '*' + extension})) {
         const QString clave = nombre.sliced(prefijo.size()).chopped(extension.size());
         if (EsClave(clave)) claves << clave;
     }
     return claves;
-}
-
-void Borra(const QString& ruta) {
-    if (!QFile::remove(ruta) && QFileInfo::exists(ruta)) {
-        throw FileError(QString("No se logró borrar el archivo %1.").arg(ruta));
-    }
 }
 
 }  // namespace
@@ -80,7 +72,7 @@ void ArchivoDeCorte::Coloca(const QByteArray& recibos, const QByteArray& datos) 
 }
 
 void ArchivoDeCorte::Conserva() const {
-    Borra(RutaDiario());
+    removeFile(RutaDiario());
 }
 
 void ArchivoDeCorte::Revierte() const {
@@ -91,12 +83,12 @@ void ArchivoDeCorte::Revierte() const {
     for (const QString& ruta : {RutaDatos(), RutaRecibos()}) {
         const auto anterior = anteriores.constFind(NombreDe(ruta));
         if (anterior == anteriores.cend()) {
-            Borra(ruta);
+            removeFile(ruta);
         } else if (!QFileInfo::exists(ruta) || readFile(ruta) != *anterior) {
             writeFile(ruta, *anterior);
         }
     }
-    Borra(RutaDiario());
+    removeFile(RutaDiario());
 }
 
 QStringList CortesArchivados() {

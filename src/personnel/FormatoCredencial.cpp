@@ -1,6 +1,6 @@
 #include "personnel/FormatoCredencial.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 #include <span>
@@ -129,7 +129,7 @@ QString Pagina(const FormatoCredencial& formato, std::span<const DatosDeCredenci
 
 std::vector<FormatoDisponible> FormatosDisponibles() {
     std::vector<FormatoDisponible> formatos;
-    for (const QString& archivo : QDir(Ruta(kCarpetaCredenciales)).entryList({"*.QTL"}, QDir::Files)) {
+    for (const QString& archivo : platform::listFiles(Ruta(kCarpetaCredenciales), {"*.QTL"})) {
         // Any other name is not one that the layout's files could be found by.
         if (platform::isPlainFileName(archivo)) formatos.push_back({Descripcion(archivo), archivo});
     }

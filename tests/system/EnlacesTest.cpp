@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QDirIterator>
+#include <QListWidget>
 #include <QProcess>
 #include <QTest>
 #include <atomic>
@@ -12,12 +13,14 @@
 #include "admin/frmAVI.h"
 #include "controls/Escritorio.h"
 #include "controls/ExportaRejilla.h"
+#include "controls/Listas.h"
 #include "controls/usrCombo.h"
 #include "core/Arranque.h"
 #include "core/CodificaTexto.h"
 #include "payroll/ArchivoDeCorte.h"
 #include "payroll/Cierre.h"
 #include "payroll/Nomina.h"
+#include "personnel/FormatoCredencial.h"
 #include "personnel/FotoDelEmpleado.h"
 #include "personnel/HuellaDelEmpleado.h"
 #include "personnel/frmCredencial.h"
@@ -726,6 +729,57 @@ TEST_P(NombreAjeno, NadaSeEscribeNiSeCopiaDeFuera) {
     caso.haz(*this);
     SigueIntacta();
     for (const QString& escrito : caso.escritos) NadaDeLaAjenaEn(escrito);
+}
+
+// A folder of the program folder swapped, once the program has started, for a link to the other account's
+// folder: its listings show none of that folder's names, and a journal that is there is not taken back.
+TEST_F(ConNombresAjenos, UnaCarpetaQueLlevaFueraNoSeLista) {
+    const QString ajena = RutaAjena();
+    const struct {
+        QString carpeta;
+        QStringList nombres;  // put in the other folder, as the program would name its own files
+        std::function<QStringList()> lista;
+    } kListas[]{
+        {kCarpetaRecibos,
+         {"DS150302150308.csv", "M150401150430.pendiente"},
+         [] {
+             ResuelveCierresInterrumpidos();
+             return CortesArchivados() + CortesEnDuda();
+         }},
+        {kCarpetaCredenciales,
+         {"AJENO.QTL"},
+         [] {
+             QStringList formatos;
+             for (const FormatoDisponible& formato : FormatosDisponibles()) formatos << formato.archivo;
+             return formatos;
+         }},
+        {kCarpetaImagenes,
+         {"ajena.jpg"},
+         [] {
+             QListWidget lista;
+             LlenaListaImagenes(&lista);
+             QStringList imagenes;
+             for (int i = 0; i < lista.count(); ++i) imagenes << lista.item(i)->text();
+             return imagenes;
+         }},
+    };
+    Instala();
+    for (const auto& [carpeta, nombres, lista] : kListas) {
+        SCOPED_TRACE(carpeta.toStdString());
+        for (const QString& nombre : nombres) {
+            QFile archivo(ajena + '/' + nombre);
+            ASSERT_TRUE(archivo.open(QIODevice::WriteOnly) && archivo.write("del otro") > 0);
+        }
+        const QStringList antes = EntradasAjenas();
+        Planta(carpeta, [&](const QString& ruta) { ASSERT_TRUE(QFile::link(ajena, ruta)); });
+        for (const QString& nombre : lista()) {
+            if (nombre.isEmpty()) continue;  // the list's own empty choice
+            for (const QString& ajeno : nombres) {
+                EXPECT_FALSE(ajeno.contains(nombre)) << nombre.toStdString();
+            }
+        }
+        EXPECT_EQ(EntradasAjenas(), antes);
+    }
 }
 
 }  // namespace

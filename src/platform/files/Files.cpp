@@ -155,23 +155,32 @@ int openParent(const QString& path, int flags = O_PATH) {
     return openAt(QFileInfo(path).path(), flags | O_DIRECTORY);
 }
 
+// The names in the folder that `handle` has open for reading, but for those that begin with a dot, which a
+// listing hides.
+QStringList namesIn(int handle) {
+    const int listed = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+    DIR* const entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0) ::close(listed);
+        return {};
+    }
+    const auto closeEntries = qScopeGuard([entries] { ::closedir(entries); });
+    QStringList names;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (entry->d_name[0] != '.') names << QFile::decodeName(entry->d_name);
+    }
+    return names;
+}
+
 QString nameOnDisk(const QString& folder, const QString& name) {
     const int handle = openAt(folder, O_RDONLY | O_DIRECTORY);
     if (handle < 0) return name;
+    const auto closeHandle = qScopeGuard([handle] { ::close(handle); });
     struct stat status {};
-    if (::fstatat(handle, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
-        ::close(handle);
+    if (::fstatat(handle, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
         return name;
-    }
-    DIR* const entries = ::fdopendir(handle);
-    if (!entries) {
-        ::close(handle);
-        return name;
-    }
-    const auto closeEntries = qScopeGuard([entries] { ::closedir(entries); });
-    while (const dirent* entry = ::readdir(entries)) {
-        const QString found = QFile::decodeName(entry->d_name);
-        if (!found.startsWith('.') && found.compare(name, Qt::CaseInsensitive) == 0) return found;
+    for (const QString& found : namesIn(handle)) {
+        if (found.compare(name, Qt::CaseInsensitive) == 0) return found;
     }
     return name;
 }
@@ -465,6 +474,40 @@ bool entryExists(const QString& path) {
     const int entry = openAt(path, O_PATH | O_NOFOLLOW);
     if (entry >= 0) ::close(entry);
     return entry >= 0;
+}
+
+QStringList listFiles(const QString& folder, const QStringList& patterns) {
+    const int handle = openAt(folder, O_RDONLY | O_DIRECTORY);
+    if (handle < 0) return {};
+    const auto closeHandle = qScopeGuard([handle] { ::close(handle); });
+    QStringList files;
+    for (const QString& name : namesIn(handle)) {
+        if (!QDir::match(patterns, name)) continue;
+        struct stat status {};
+        if (::fstatat(handle, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISLNK(status.st_mode)) {
+            // Where it leads, as long as that is within the program folder.
+            const int target = openAt(folder + '/' + name, O_PATH);
+            if (target < 0 || ::fstat(target, &status) != 0) status.st_mode = 0;
+            if (target >= 0) ::close(target);
+        }
+        if (S_ISREG(status.st_mode)) files << name;
+    }
+    std::ranges::sort(
+        files, [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return files;
+}
+
+void removeFile(const QString& path) {
+    const int folder = openParent(path);
+    const bool removed =
+        folder >= 0 && ::unlinkat(folder, QFile::encodeName(QFileInfo(path).fileName()).constData(), 0) == 0;
+    const int error = removed ? 0 : errno;
+    if (folder >= 0) ::close(folder);
+    // Not there, nor its folder: nothing to do.
+    if (removed || error == ENOENT) return;
+    throw FileError(QString("No se logró borrar el archivo %1 (%2).").arg(path, reasonOf(error)), error);
 }
 
 std::unique_ptr<QFile> openFile(const QString& path) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +74,15 @@ bool isOutOfReach(const QString& path);
 
 // Whether anything is there under that name, a link included even when it leads nowhere.
 bool entryExists(const QString& path);
+
+// The names of the regular files in the folder that match one of `patterns`, wildcards of any case, in the
+// order of their names, as a listing shows them. A link counts where it leads a regular file within the
+// program folder; below it, a folder that leads out of it lists nothing.
+QStringList listFiles(const QString& folder, const QStringList& patterns);
+
+// Deletes the file, or a link itself rather than what it leads to; nothing is done when it is not there.
+// Throws FileError.
+void removeFile(const QString& path);
 
 // The private file opened for reading; null when it cannot be, as when it is missing, is a link or is no
 // regular file.
