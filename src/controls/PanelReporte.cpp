@@ -6,14 +6,13 @@
 #include "controls/Cajas.h"
 #include "controls/Controles.h"
 #include "controls/usrFrame.h"
-#include "core/Carpeta.h"
 
 using namespace platform;
 
 PanelReporte::PanelReporte(const QString& ayudaDeImprimir)
     : cmdImprimir(NuevoBotonConImagen("cmdImprimir", "imprimir", ayudaDeImprimir)),
       cmdGuardar(NuevoBotonConImagen("cmdGuardar", "guardar", "Guarda los datos reportados en un archivo.")),
-      webRep(new Browser("webRep", CarpetaPrograma())) {
+      webRep(new Browser("webRep")) {
     auto* shaMenu = new usrFrame("shaMenu");
     shaMenu->BackColor(0xFFFFFF);
     auto* fila = new QHBoxLayout(shaMenu);

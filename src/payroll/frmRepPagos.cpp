@@ -34,7 +34,7 @@ QStringList RenglonDeCorte(const QString& clave) {
 frmRepPagos::frmRepPagos()
     : Forma("frmRepPagos", "Consulta de cortes."),
       sprCorte(new Grid("sprCorte", {{"Inicio", 10}, {"Fin", 10}, {"Forma pago", 9.12}, {"", 0}})),
-      webRep(new Browser("webRep", CarpetaPrograma())),
+      webRep(new Browser("webRep")),
       sprRep(NuevaRejillaDePago()) {
     Dimensiona(16200, 7800, kAjustable);
     Coloca(0, 100);

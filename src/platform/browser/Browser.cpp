@@ -27,8 +27,7 @@ std::unique_ptr<QPrinter> newPrinter(const QString& pagePath) {
 
 }  // namespace
 
-Browser::Browser(const QString& name, QString folder, QWidget* parent)
-    : QWidget(parent), folder_(std::move(folder)) {
+Browser::Browser(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setBackgroundRole(QPalette::Mid);
@@ -60,7 +59,7 @@ void Browser::showEvent(QShowEvent*) {
 }
 
 void Browser::startView() {
-    view_ = PageView::create(page_, folder_, this);
+    view_ = PageView::create(page_, this);
     layout()->addWidget(view_);
     setFocusProxy(view_);
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
@@ -140,7 +139,7 @@ void Browser::save() {
     dialog->selectFile(QFileInfo(path()).fileName());
     const QString target = dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
     delete dialog;
-    if (!target.isEmpty()) writeFile(target, page_.selfContained(folder_), FileAccess::Usual);
+    if (!target.isEmpty()) writeFile(target, page_.selfContained(), FileAccess::Usual);
 }
 
 }  // namespace platform

@@ -12,13 +12,13 @@ namespace platform {
 
 class PageView;
 
-// Shows, prints and saves HTML files, with the files that they link from below `folder`. The web engine
-// starts only when a page is first visible or printed.
+// Shows, prints and saves HTML files, with the files that they link from below the program folder. The web
+// engine starts only when a page is first visible or printed.
 class Browser : public QWidget {
     Q_OBJECT
 
 public:
-    Browser(const QString& name, QString folder, QWidget* parent = nullptr);
+    explicit Browser(const QString& name, QWidget* parent = nullptr);
     ~Browser() override;
 
     // Reads the file at once, so that rewriting it changes neither what is shown, printed nor saved.
@@ -52,7 +52,6 @@ private:
     void writePdf(const QByteArray& pdf);
     void finishPrinting(const QString& failure);
 
-    const QString folder_;
     Page page_;
     PageView* view_ = nullptr;
     QUrl address_;

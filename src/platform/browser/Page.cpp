@@ -33,13 +33,6 @@ QByteArray notice(const QString& text) {
         Unmappable::HtmlEntity);
 }
 
-// Going by the names alone: a link on the way is for the files layer to refuse.
-bool liesBelow(const QString& folder, const QString& path) {
-    QString inside = QDir::cleanPath(folder);
-    if (!inside.endsWith('/')) inside += '/';
-    return !folder.isEmpty() && path.startsWith(inside);
-}
-
 }  // namespace
 
 Page::Page(const QString& path, const QByteArray& html)
@@ -53,16 +46,15 @@ Page::Page(const QString& path) : Page(path, {}) {
     }
 }
 
-QByteArray Page::selfContained(const QString& folder) const {
+QByteArray Page::selfContained() const {
     static const QRegularExpression picture(
         R"re((<\w[^<>]*\s(?:src|background)\s*=\s*)(?|"([^"]*)"|'([^']*)'|([^\s>]+)))re", kAnyCase);
     static const QRegularExpression head(R"(<head\b[^>]*>)", kAnyCase);
 
-    QString text = replaceMatches(fromWindows1252(html_), picture, [&](const auto& match) -> QString {
+    QString text = replaceMatches(fromWindows1252(html_), picture, [this](const auto& match) -> QString {
         const QString link =
             QTextDocumentFragment::fromHtml(match.captured(2)).toPlainText().replace('\\', '/');
-        const Resource found =
-            readResource(folder, QUrl::fromLocalFile(path_).resolved(QUrl(link)).toLocalFile());
+        const Resource found = readResource(QUrl::fromLocalFile(path_).resolved(QUrl(link)).toLocalFile());
         if (!found.mimeType.startsWith("image/")) return match.captured();
         return match.captured(1) + "\"data:" + found.mimeType + ";base64," + found.bytes.toBase64() + '"';
     });
@@ -70,10 +62,10 @@ QByteArray Page::selfContained(const QString& folder) const {
     return toWindows1252(text);
 }
 
-Resource readResource(const QString& folder, const QString& absolutePath) {
+Resource readResource(const QString& absolutePath) {
     const QString path = findPath({}, QDir::cleanPath(absolutePath));
     const std::unique_ptr<QFile> file =
-        liesBelow(folder, path) && QFileInfo(path).isFile() ? openFile(path) : nullptr;
+        !belowProgramFolder(path).isEmpty() && QFileInfo(path).isFile() ? openFile(path) : nullptr;
     if (!file) return {};
     const QByteArray bytes = file->readAll();
     return {QMimeDatabase().mimeTypeForFileNameAndData(path, bytes).name().toLatin1(), bytes};

@@ -18,8 +18,8 @@ public:
     const QByteArray& html() const { return html_; }
 
     // The page with its encoding stated and its pictures inside, so that it looks the same anywhere. Only
-    // pictures below `folder` go in: one named elsewhere is left as it is named.
-    QByteArray selfContained(const QString& folder) const;
+    // pictures below the program folder go in: one named elsewhere is left as it is named.
+    QByteArray selfContained() const;
 
 private:
     QString path_;
@@ -31,9 +31,9 @@ struct Resource {
     QByteArray bytes;
 };
 
-// A file below `folder` that a page links, found without regard to case. It is empty when it cannot be read
-// or is a link, and, left unread, when it lies outside that folder: whoever can change a page, or the layout
-// that it is made from, could otherwise have any file of the reader's shown, printed or saved with it.
-Resource readResource(const QString& folder, const QString& absolutePath);
+// A file below the program folder that a page links, found without regard to case. It is empty when it cannot
+// be read or is a link, and, left unread, when it lies outside that folder: whoever can change a page, or the
+// layout that it is made from, could otherwise have any file of the reader's shown, printed or saved with it.
+Resource readResource(const QString& absolutePath);
 
 }  // namespace platform

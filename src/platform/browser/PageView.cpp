@@ -34,14 +34,13 @@ void configureEngine() {
 
 class FileServer : public QWebEngineUrlSchemeHandler {
 public:
-    FileServer(const Page& shown, QString folder, QObject* parent)
-        : QWebEngineUrlSchemeHandler(parent), shown_(shown), folder_(std::move(folder)) {}
+    FileServer(const Page& shown, QObject* parent) : QWebEngineUrlSchemeHandler(parent), shown_(shown) {}
 
     void requestStarted(QWebEngineUrlRequestJob* job) override {
         const QString path = job->requestUrl().path();
         const Resource resource = path == shown_.path()
                                       ? Resource{"text/html;charset=windows-1252", shown_.html()}
-                                      : readResource(folder_, path);
+                                      : readResource(path);
         if (resource.mimeType.isEmpty()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         auto* body = new QBuffer(job);
         body->setData(resource.bytes);
@@ -50,7 +49,6 @@ public:
 
 private:
     const Page& shown_;
-    const QString folder_;
 };
 
 class NetworkBlocker : public QWebEngineUrlRequestInterceptor {
@@ -75,15 +73,15 @@ protected:
 
 }  // namespace
 
-PageView* PageView::create(const Page& shown, const QString& folder, QWidget* parent) {
+PageView* PageView::create(const Page& shown, QWidget* parent) {
     static std::once_flag configured;
     std::call_once(configured, configureEngine);
-    return new PageView(shown, folder, parent);
+    return new PageView(shown, parent);
 }
 
-PageView::PageView(const Page& shown, const QString& folder, QWidget* parent)
+PageView::PageView(const Page& shown, QWidget* parent)
     : QWebEngineView(parent), shown_(shown), profile_(new QWebEngineProfile(this)) {
-    profile_->installUrlSchemeHandler(kScheme, new FileServer(shown, folder, profile_));
+    profile_->installUrlSchemeHandler(kScheme, new FileServer(shown, profile_));
     profile_->setUrlRequestInterceptor(new NetworkBlocker(profile_));
     QWebEngineSettings* settings = profile_->settings();
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);

@@ -10,15 +10,15 @@ namespace platform {
 // follow and nothing kept on disk. Creating the first one starts the engine.
 class PageView : public QWebEngineView {
 public:
-    // `shown` must outlive the view, which serves it no file from outside `folder`.
-    static PageView* create(const Page& shown, const QString& folder, QWidget* parent);
+    // `shown` must outlive the view, which serves it no file from outside the program folder.
+    static PageView* create(const Page& shown, QWidget* parent);
     ~PageView() override;
 
     // Shows what the page holds now, and returns the address under which it does.
     QUrl display();
 
 private:
-    PageView(const Page& shown, const QString& folder, QWidget* parent);
+    PageView(const Page& shown, QWidget* parent);
 
     const Page& shown_;
     QWebEngineProfile* profile_;
