@@ -43,6 +43,14 @@ void closeKeepingError(int handle) {
     errno = error;
 }
 
+// `path` relative to `folder` when it lies below it, going by the names alone; empty when it does not, or
+// when it is the folder itself. Both are absolute and clean.
+QString relativeBelow(const QString& folder, const QString& path) {
+    const qsizetype prefix = folder.endsWith('/') ? folder.size() : folder.size() + 1;
+    if (path.size() <= prefix || !path.startsWith(folder) || path[prefix - 1] != '/') return {};
+    return path.sliced(prefix);
+}
+
 // Opens `rest`, relative to the program folder `root` (reached as `rootPath`), without ever leaving the
 // folder: each link on the way is followed by hand and must stay below it, an absolute one by naming the
 // folder. This is what the system does in one call where it can; here it also serves absolute links and
@@ -97,9 +105,7 @@ int openByHand(int root, const QString& rootPath, const QByteArray& rest, int fl
             const QString canonical = QFileInfo(rootPath).canonicalFilePath();
             QString within;
             for (const QString& folder : {rootPath, canonical}) {
-                if (!folder.isEmpty() && absolute == folder) within = ".";
-                if (!folder.isEmpty() && absolute.startsWith(folder + '/'))
-                    within = absolute.sliced(folder.size() + 1);
+                if (!folder.isEmpty()) within = absolute == folder ? "." : relativeBelow(folder, absolute);
                 if (!within.isEmpty()) break;
             }
             if (within.isEmpty()) return fail(EXDEV);
@@ -365,7 +371,6 @@ private:
     QByteArray temporary_;
 };
 
-// From the top down, since each is kept as the folder that it is made in says.
 // Whether a folder is there, reached as openAt reaches it; if not, errno says why.
 bool isFolder(const QString& path) {
     const int folder = openAt(path, O_PATH | O_DIRECTORY);
@@ -412,10 +417,7 @@ QString findPath(const QString& base, const QString& relative) {
     const QStringList parts = QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts);
     // Mostly it is spelled as on disk already, which one call tells.
     QString path = base + (parts.isEmpty() ? QString() : '/' + parts.join('/'));
-    if (const int entry = openAt(path, O_PATH | O_NOFOLLOW); entry >= 0) {
-        ::close(entry);
-        return path;
-    }
+    if (entryExists(path)) return path;
     path = base;
     for (const QString& part : parts) path += '/' + nameOnDisk(path, part);
     return path;
@@ -594,11 +596,7 @@ QString programFolder() {
 }
 
 QString belowProgramFolder(const QString& path) {
-    const QString root = programFolder();
-    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const qsizetype prefix = root.endsWith('/') ? root.size() : root.size() + 1;
-    if (full.size() <= prefix || !full.startsWith(root) || full[prefix - 1] != '/') return {};
-    return full.sliced(prefix);
+    return relativeBelow(programFolder(), QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
 void onFolderMade(std::function<void(const QString&)> hook) {
