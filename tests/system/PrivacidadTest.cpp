@@ -10,6 +10,7 @@
 #include "system/Escrituras.h"
 #include "system/Estacion.h"
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -187,7 +188,7 @@ TEST_F(CarpetaDeGrupo, UnOrigenEnUnServidorNoSeReemplazaPorLosArchivosLocales) {
         "[QTVHuellasChe]\r\nDriver=QPSQL\r\nDatabase=razozu\r\nHost=servidor\r\n";
     const QString enServidor =
         "El origen de datos [%1] de " + Ruta("origenes.ini") +
-        " es de un servidor (QPSQL). Para usarlo, ponga %2=1 en la sección [BASEDEDATOS] de " +
+        " es de un servidor (%3). Para usarlo, ponga %2=1 en la sección [BASEDEDATOS] de " +
         Ruta("config.ini") + '.';
     const QByteArray soloElPrincipal = "[BASEDEDATOS]\r\nCONEXION=1\r\n";
     struct Caso {
@@ -198,12 +199,32 @@ TEST_F(CarpetaDeGrupo, UnOrigenEnUnServidorNoSeReemplazaPorLosArchivosLocales) {
         QString dice;
     };
     const Caso casos[]{
-        {"main source, writable", {}, servidor, 0660, enServidor.arg("QTVRiduzevi", "CONEXION")},
-        {"main source, 640", {}, servidor, 0640, enServidor.arg("QTVRiduzevi", "CONEXION")},
+        {"main source, writable", {}, servidor, 0660, enServidor.arg("QTVRiduzevi", "CONEXION", "QPSQL")},
+        {"main source, 640", {}, servidor, 0640, enServidor.arg("QTVRiduzevi", "CONEXION", "QPSQL")},
         {"fingerprint source, writable", soloElPrincipal, servidor, 0660,
-         enServidor.arg("QTVHuellasChe", "CONEXIONFINGER")},
+         enServidor.arg("QTVHuellasChe", "CONEXIONFINGER", "QPSQL")},
         {"fingerprint source, 640", soloElPrincipal, servidor, 0640,
-         enServidor.arg("QTVHuellasChe", "CONEXIONFINGER")},
+         enServidor.arg("QTVHuellasChe", "CONEXIONFINGER", "QPSQL")},
+        // A mistyped driver: the host says where the administrator meant the data to be.
+        {"main source, PSQL with host and port, writable",
+         {},
+         "[QTVRiduzevi]\r\nDriver=PSQL\r\nDatabase=razozu\r\nHost=servidor\r\nPort=5432\r\n",
+         0660,
+         enServidor.arg("QTVRiduzevi", "CONEXION", "PSQL")},
+        {"fingerprint source, postgres with a host, 640", soloElPrincipal,
+         "[QTVHuellasChe]\r\nDriver=postgres\r\nDatabase=razozu\r\nHost=servidor\r\n", 0640,
+         enServidor.arg("QTVHuellasChe", "CONEXIONFINGER", "postgres")},
+        {"main source, no driver but a host, writable",
+         {},
+         "[QTVRiduzevi]\r\nDatabase=razozu\r\nHost=servidor\r\n",
+         0660,
+         enServidor.arg("QTVRiduzevi", "CONEXION", "sin Driver")},
+        // Naming no server, it is a damaged source of ours, which opens nothing as it is.
+        {"main source, PSQL alone, writable",
+         {},
+         "[QTVRiduzevi]\r\nDriver=PSQL\r\nDatabase=razozu\r\n",
+         0660,
+         "ok"},
         // The local files of a folder that was moved, in a file that this account may not rewrite.
         {"moved local source, 640",
          {},
@@ -226,8 +247,15 @@ TEST_F(CarpetaDeGrupo, UnOrigenEnUnServidorNoSeReemplazaPorLosArchivosLocales) {
         Estacion oficina;
         ASSERT_EQ(oficina.Haz(kCuenta.arg(47101)), "ok");
         EXPECT_EQ(oficina.Haz("arranca"), caso.dice) << caso.que;
-        EXPECT_EQ(LeeArchivo("origenes.ini"), caso.origenes) << caso.que;
         EXPECT_EQ(Modo(Ruta("origenes.ini")), QString::number(caso.modo, 8)) << caso.que;
+        if (caso.dice == "ok") {
+            EXPECT_THAT(LeeArchivo("origenes.ini").toStdString(),
+                        AllOf(HasSubstr(("Driver=QSQLITE\r\nDatabase=" + Ruta("riduzevi.db")).toStdString()),
+                              Not(HasSubstr("PSQL"))))
+                << caso.que;
+            continue;
+        }
+        EXPECT_EQ(LeeArchivo("origenes.ini"), caso.origenes) << caso.que;
         EXPECT_EQ(QDir(CarpetaPrograma()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes)
             << caso.que;
     }

@@ -42,9 +42,16 @@ QString DataSource::registerFile(const QString& registry, const QString& name, c
     makeFolder(QFileInfo(registry).path());
     // A registry that cannot be read stops this before the database file is made.
     IniFile sources(registry);
-    // A driver that is none of ours, as in a damaged file, opens nothing, so the source is named anew.
-    const QString driver = sources.value(name, "Driver").toUpper();
-    if (driver == "QPSQL") return driver;
+    // The sections that we write name no host, so one that does is an administrator's server even where its
+    // driver is mistyped: told at the start, the typo is mended, where turned into local files it would leave
+    // this workstation on databases that no other one sees. A port alone is no such sign, as a server is
+    // reached by its host. One that says QSQLITE is a file whatever else it names, and a driver that is none
+    // of ours and nothing more, as in a damaged file, opens nothing: both are named anew.
+    const QString driver = sources.value(name, "Driver");
+    const QString kind = driver.toUpper();
+    if (kind == "QPSQL" || (kind != "QSQLITE" && !sources.value(name, "Host").isEmpty())) {
+        return driver.isEmpty() ? "sin Driver" : driver;
+    }
     sources.writeSection(name, {{"Description", description}, {"Driver", "QSQLITE"}, {"Database", file}});
     // Only once the source names it, so that a source that cannot be written leaves no file behind. Made here
     // because SQLite gives its journals the database's permissions.

@@ -18,8 +18,9 @@ struct DataSource {
     static DataSource find(const QString& registry, const QString& connectionString);
 
     // Names an SQLite file in the registry, then creates it empty and private if it is not there. Unless the
-    // registry already has the source on a server: an administrator set that up, so nothing is written or
-    // made, and the answer is its driver, "QPSQL". Empty when the file was named. Throws FileError.
+    // registry already has the source on a server, with "QPSQL" or with a host under any driver but
+    // "QSQLITE": an administrator set that up, so nothing is written or made, and the answer is its driver as
+    // written, or "sin Driver". Empty when the file was named. Throws FileError.
     static QString registerFile(const QString& registry, const QString& name, const QString& description,
                                 const QString& file);
 
