@@ -215,13 +215,16 @@ bool frmABCabonoDesc::Valida() {
 }
 
 // What the closings applied was charged, so a total lowered below it could only be met by paying some back.
+// It is the amount that the row was stored with: typing the current instalment restates the box, not what was
+// charged.
 bool frmABCabonoDesc::CubreLoAplicado() {
+    if (EsPorcentaje() || !cargada_ || cargadaComoPorcentaje_) return true;
     const auto total = LeeMoneda(txtTotalDescuento->text());
-    const bool rebajado = total && cargada_ && *total < (*cargada_)["rTotalDescuento"].Importe();
-    if (EsPorcentaje() || !aplicado_ || !rebajado || *total >= *aplicado_) return true;
-    AtencionConPitido(
-        this, QString("El total no puede ser menor que la cantidad ya %1 (%2).")
-                  .arg(destino_.clase == TipoAD::kBono ? "pagada" : "descontada", aplicado_->Texto()));
+    const Moneda aplicado = (*cargada_)["rDescontado"].Importe();
+    if (!total || *total >= (*cargada_)["rTotalDescuento"].Importe() || *total >= aplicado) return true;
+    AtencionConPitido(this,
+                      QString("El total no puede ser menor que la cantidad ya %1 (%2).")
+                          .arg(destino_.clase == TipoAD::kBono ? "pagada" : "descontada", aplicado.Texto()));
     txtTotalDescuento->setFocus();
     return false;
 }
