@@ -262,7 +262,7 @@ TEST_P(Plazos, LaUltimaCuotaCompletaElTotal) {
 }
 
 // A row that closings have advanced, changed in the dialog as the office does it and then closed to its end:
-// the employee is charged its new total, no more and no less.
+// the employee is charged its new total, no more and no less. What no closing could charge is refused.
 TEST_P(Plazos, UnCambioAMedioPlanCobraElNuevoTotal) {
     Sql("INSERT INTO ABONODESC VALUES ('VAL', 'Vales', 'AE')");
     const struct {
@@ -285,6 +285,15 @@ TEST_P(Plazos, UnCambioAMedioPlanCobraElNuevoTotal) {
         {"PRE", "1000", "333.33", 3, 2, "txtTotalDescuento", "500", "166.67|333.33|166.67",
          "El total no puede ser menor que la cantidad ya descontada (666.66).", "333.34", "2"},
         {"PRE", "1000", "333.33", 3, 2, "txtTotalDescuento", "666.66", "222.22|666.66|0", "", "0"},
+        // Money left where no instalment is left to charge it.
+        {"PRE", "1000", "333.33", 3, 2, "txtNumPagos", "2", "500.00|666.66|333.34",
+         "Quedan 333.34 por descontar y no queda ningún descuento: aumente el número de descuentos.",
+         "333.34"},
+        {"VAL", "1000", "250", 4, 2, "txtNumPagos", "1", "1000.00|500|500",
+         "Quedan 500 por pagar y no queda ningún pago: aumente el número de pagos.", "250 250"},
+        {"VAL", "500", "166.67", 3, 3, "txtTotalDescuento", "600", "200.00|500|100",
+         "Quedan 100 por pagar y no queda ningún pago: aumente el número de pagos.", ""},
+        {"PRE", "1000", "250", 4, 2, "txtNumPagos", "3", "333.33|500|500", "", "500"},
     };
     const QDate primerLunes(2015, 7, 6);
     QDate lunes = primerLunes;
