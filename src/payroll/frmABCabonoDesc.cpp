@@ -206,7 +206,7 @@ void frmABCabonoDesc::Cargada(const Fila& fila) {
 
 bool frmABCabonoDesc::Valida() {
     if (modo() == Modo::Eliminar) return true;
-    if (cboDescuento->ListIndex() >= 0) return CubreLoAplicado();
+    if (cboDescuento->ListIndex() >= 0) return CubreLoAplicado() && QuedaQuienLoCobre();
     const QString aviso = tipos_.empty() ? "Primero dé de alta un %1 en el catálogo de Bonos y Descuentos."
                                          : "Por favor seleccione primero el %1.";
     AtencionConPitido(this, aviso.arg(SustantivoDe(destino_.clase)));
@@ -215,15 +215,48 @@ bool frmABCabonoDesc::Valida() {
 }
 
 // What the closings applied was charged, so a total lowered below it could only be met by paying some back.
+// It is the amount that the row was stored with: typing the current instalment restates the box, not what was
+// charged.
 bool frmABCabonoDesc::CubreLoAplicado() {
+    if (EsPorcentaje() || !cargada_ || cargadaComoPorcentaje_) return true;
     const auto total = LeeMoneda(txtTotalDescuento->text());
-    const bool rebajado = total && cargada_ && *total < (*cargada_)["rTotalDescuento"].Importe();
-    if (EsPorcentaje() || !aplicado_ || !rebajado || *total >= *aplicado_) return true;
-    AtencionConPitido(
-        this, QString("El total no puede ser menor que la cantidad ya %1 (%2).")
-                  .arg(destino_.clase == TipoAD::kBono ? "pagada" : "descontada", aplicado_->Texto()));
+    const Moneda aplicado = (*cargada_)["rDescontado"].Importe();
+    if (!total || *total >= (*cargada_)["rTotalDescuento"].Importe() || *total >= aplicado) return true;
+    AtencionConPitido(this,
+                      QString("El total no puede ser menor que la cantidad ya %1 (%2).")
+                          .arg(destino_.clase == TipoAD::kBono ? "pagada" : "descontada", aplicado.Texto()));
     txtTotalDescuento->setFocus();
     return false;
+}
+
+// Closings charge only the rows with an instalment to come, so money left on any other would never be
+// charged.
+bool frmABCabonoDesc::QuedaQuienLoCobre() {
+    const auto faltante = LeeMoneda(txtPorDescontar->text());
+    const auto numPagos = LeeMoneda(txtNumPagos->text());
+    const auto pagoActual = LeeMoneda(txtPagoActual->text());
+    if (EsPorcentaje() || !faltante || !numPagos || !pagoActual || *faltante <= Moneda() ||
+        *pagoActual < *numPagos || ComoSeCargo()) {
+        return true;
+    }
+    const bool bono = destino_.clase == TipoAD::kBono;
+    AtencionConPitido(this,
+                      QString("Quedan %1 por %2 y no queda ningún %3: aumente el número de %3s.")
+                          .arg(faltante->Texto(), bono ? "pagar" : "descontar", bono ? "pago" : "descuento"));
+    txtNumPagos->setFocus();
+    return false;
+}
+
+// A stored row accepted as it was loaded is saved as it was, whatever a closing would make of it.
+bool frmABCabonoDesc::ComoSeCargo() const {
+    const std::pair<const char*, const QLineEdit*> cajas[]{
+        {"rTotalDescuento", txtTotalDescuento}, {"rNumPagos", txtNumPagos},
+        {"rPagoActual", txtPagoActual},         {"rDescontado", txtDescontado},
+        {"rPorDescontar", txtPorDescontar},
+    };
+    return cargada_ && std::ranges::all_of(cajas, [&](const auto& caja) {
+               return LeeMoneda(caja.second->text()) == (*cargada_)[caja.first].Importe();
+           });
 }
 
 void frmABCabonoDesc::Guarda(clsBDD& bdd, Campos campos) {

@@ -35,6 +35,8 @@ private:
     void Cargada(const Fila& fila) override;
     bool Valida() override;
     bool CubreLoAplicado();
+    bool QuedaQuienLoCobre();
+    bool ComoSeCargo() const;
     void Guarda(clsBDD& bdd, Campos campos) override;
     void ExigeQueNadaHayaCambiado(clsBDD& bdd) const;
 

@@ -240,6 +240,25 @@ TEST_P(BonosYDescuentos, ReescribirElNumeroDePagosNoPierdeElPagoActual) {
     EXPECT_THAT(Asignaciones(), ElementsAre("P:1 7 1200 400 3 3 1200 0"));
 }
 
+// No closing charges a row without an instalment to come, so money left on one is refused; a stored row
+// accepted as it stands is the clerk's to mend later.
+TEST_P(BonosYDescuentos, NoDejaDineroSinPagoQueLoCobre) {
+    Asigna("P:1", "1000, 500, 2, 2, 666.66, 333.34");
+    EnUnDescuento("cmdModificar",
+                  [&](QWidget& dialogo) { Acepta(dialogo, "El registro se ha modificado."); });
+    EnUnDescuento("cmdNuevo", [&](QWidget& dialogo) {
+        Elige(dialogo, "cboDescuento", "Uniforme");
+        Escribe(dialogo, "txtTotalDescuento", "450");
+        Acepta(dialogo,
+               "Quedan 450 por descontar y no queda ningún descuento: aumente el número de descuentos.");
+        EXPECT_TRUE(dialogo.isVisible());
+        EXPECT_EQ(dialogo.focusWidget(), &Control<QLineEdit>(dialogo, "txtNumPagos"));
+        Escribe(dialogo, "txtNumPagos", "1");
+        Acepta(dialogo, "El registro se ha agregado.");
+    });
+    EXPECT_THAT(Asignaciones(), ElementsAre("P:1 7 1000 500 2 2 666.66 333.34", "UNI 7 450 450 1 0 0 450"));
+}
+
 TEST_P(BonosYDescuentos, NoGuardaSinTipoNiConCantidadesImposibles) {
     EnLaLista([&](QWidget& lista) {
         guion.Dialogo("frmABCabonoDesc", [&](QWidget& dialogo) {

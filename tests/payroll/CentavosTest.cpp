@@ -262,24 +262,38 @@ TEST_P(Plazos, LaUltimaCuotaCompletaElTotal) {
 }
 
 // A row that closings have advanced, changed in the dialog as the office does it and then closed to its end:
-// the employee is charged its new total, no more and no less.
+// the employee is charged its new total, no more and no less. What no closing could charge is refused.
 TEST_P(Plazos, UnCambioAMedioPlanCobraElNuevoTotal) {
     Sql("INSERT INTO ABONODESC VALUES ('VAL', 'Vales', 'AE')");
     const struct {
-        const char *clave, *total, *porPago;  // in 3 instalments, as the dialog stores them
-        int cerradas;                         // before the change
+        const char *clave, *total, *porPago;  // as the dialog stores them
+        int pagos, cerradas;                  // before the change
         const char *caja, *valor;
-        const char* derivados;  // what the dialog shows then
-        const char* rechazo;    // empty when it is saved
-        const char* cobros;     // each closing's line from then on
+        const char* derivados;        // what the dialog shows then
+        const char* rechazo;          // empty when it is saved
+        const char* cobros;           // each closing's line from then on
+        const char* pagoActual = "";  // typed again after the change, unless empty
     } casos[]{
-        {"PRE", "1000", "333.33", 1, "txtNumPagos", "2", "500.00|333.33|666.67", "", "666.67"},
-        {"PRE", "1000", "333.33", 1, "txtNumPagos", "4", "250.00|333.33|666.67", "", "250 250 166.67"},
-        {"VAL", "500", "166.67", 1, "txtTotalDescuento", "600", "200.00|166.67|433.33", "", "200 233.33"},
-        {"PRE", "1000", "333.33", 2, "txtTotalDescuento", "500", "166.67|666.66|-166.66",
+        {"PRE", "1000", "333.33", 3, 1, "txtNumPagos", "2", "500.00|333.33|666.67", "", "666.67"},
+        {"PRE", "1000", "333.33", 3, 1, "txtNumPagos", "4", "250.00|333.33|666.67", "", "250 250 166.67"},
+        {"VAL", "500", "166.67", 3, 1, "txtTotalDescuento", "600", "200.00|166.67|433.33", "", "200 233.33"},
+        {"PRE", "1000", "333.33", 3, 2, "txtTotalDescuento", "500", "166.67|666.66|-166.66",
          "El total no puede ser menor que la cantidad ya descontada (666.66).", "333.34"},
-        {"VAL", "100", "33.33", 2, "txtTotalDescuento", "50", "16.67|66.66|-16.66",
+        {"VAL", "100", "33.33", 3, 2, "txtTotalDescuento", "50", "16.67|66.66|-16.66",
          "El total no puede ser menor que la cantidad ya pagada (66.66).", "33.34"},
+        // Typing the current instalment restates the amount applied, but not what was charged.
+        {"PRE", "1000", "333.33", 3, 2, "txtTotalDescuento", "500", "166.67|333.33|166.67",
+         "El total no puede ser menor que la cantidad ya descontada (666.66).", "333.34", "2"},
+        {"PRE", "1000", "333.33", 3, 2, "txtTotalDescuento", "666.66", "222.22|666.66|0", "", "0"},
+        // Money left where no instalment is left to charge it.
+        {"PRE", "1000", "333.33", 3, 2, "txtNumPagos", "2", "500.00|666.66|333.34",
+         "Quedan 333.34 por descontar y no queda ningún descuento: aumente el número de descuentos.",
+         "333.34"},
+        {"VAL", "1000", "250", 4, 2, "txtNumPagos", "1", "1000.00|500|500",
+         "Quedan 500 por pagar y no queda ningún pago: aumente el número de pagos.", "250 250"},
+        {"VAL", "500", "166.67", 3, 3, "txtTotalDescuento", "600", "200.00|500|100",
+         "Quedan 100 por pagar y no queda ningún pago: aumente el número de pagos.", ""},
+        {"PRE", "1000", "250", 4, 2, "txtNumPagos", "3", "333.33|500|500", "", "500"},
     };
     const QDate primerLunes(2015, 7, 6);
     QDate lunes = primerLunes;
@@ -300,9 +314,10 @@ TEST_P(Plazos, UnCambioAMedioPlanCobraElNuevoTotal) {
     };
 
     for (const auto& caso : casos) {
-        SCOPED_TRACE(std::string(caso.caja) + " " + caso.valor);
+        SCOPED_TRACE(std::string(caso.clave) + " after " + std::to_string(caso.cerradas) + ": " + caso.caja +
+                     " " + caso.valor + " " + caso.pagoActual);
         Sql("DELETE FROM DETABONODESC WHERE idPersonal = ?", {zoe});
-        Asigna(zoe, caso.clave, caso.total, caso.porPago, 3);
+        Asigna(zoe, caso.clave, caso.total, caso.porPago, caso.pagos);
         Moneda cobrado;
         for (int i = 0; i < caso.cerradas; ++i) cobrado += cierra(caso.clave);
 
@@ -314,6 +329,7 @@ TEST_P(Plazos, UnCambioAMedioPlanCobraElNuevoTotal) {
             Elige(lista, bono ? "grdAbonos" : "grdDesc", caso.clave);
             guion.Dialogo("frmABCabonoDesc", [&](QWidget& dialogo) {
                 Escribe(dialogo, caso.caja, caso.valor);
+                if (*caso.pagoActual) Escribe(dialogo, "txtPagoActual", caso.pagoActual);
                 EXPECT_EQ(Texto(dialogo, "txtADescontar") + '|' + Texto(dialogo, "txtDescontado") + '|' +
                               Texto(dialogo, "txtPorDescontar"),
                           QString(caso.derivados));
