@@ -171,6 +171,7 @@ RenglonPago CalculaPago(const EmpleadoAPagar& empleado, const Asistencia& asiste
     const PeriodoNormal normal = PeriodoNormalDe(reglas.forma, jornadas, periodo.fin);
     RenglonPago pago{.idPersonal = empleado.idPersonal,
                      .ultimoPago = empleado.ultimoPago,
+                     .cuotas = {empleado.cuotas.begin(), empleado.cuotas.end()},
                      .numero = empleado.numero,
                      .nombre = empleado.nombre,
                      .sueldoNominal = reglas.sueldo,

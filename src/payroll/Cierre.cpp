@@ -45,8 +45,13 @@ void VerificaQueSigueVigente(clsBDD& bdd, std::span<const Recibo> recibos) {
         if (ultimosPagos.value(pago.idPersonal) != pago.ultimoPago) {
             rechaza("La fecha del último pago de %1 cambió después de calcular su sueldo.");
         }
-        if (!std::ranges::equal(cuotas.De(pago.idPersonal), recibo.cuotas)) {
+        const auto vigentes = cuotas.De(pago.idPersonal);
+        if (!std::ranges::equal(vigentes, recibo.cuotas)) {
             rechaza("Los bonos o descuentos de %1 cambiaron después de generar su recibo.");
+        }
+        // The grid is archived as it was calculated, so it must have been calculated on what is charged.
+        if (!std::ranges::equal(vigentes, pago.cuotas)) {
+            rechaza("Los bonos o descuentos de %1 cambiaron después de calcular su sueldo.");
         }
     }
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QDate>
+#include <vector>
 
 #include "core/Hora.h"
+#include "payroll/CuotaAbierta.h"
 
 // What one employee earns in one period: a row of the pay grid. The two rates have four decimals; the other
 // amounts are in whole cents, so that totals, exports, receipts and the closing use what the grid shows.
 struct RenglonPago {
     int idPersonal = 0;  // 0 when the employee asked for does not exist
     QDate ultimoPago;    // as it stood when the row was calculated
+    // The open instalments as they stood then, whether or not the row has scheduled days to charge them on.
+    std::vector<CuotaAbierta> cuotas;
 
     QString numero;
     QString nombre;

@@ -1,14 +1,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTabWidget>
 #include <QThread>
 #include <csignal>
 
+#include "core/ArchivoCSV.h"
 #include "payroll/ArchivoDeCorte.h"
 #include "payroll/Cierre.h"
 #include "payroll/Taller.h"
+#include "payroll/frmAbonoDesc.h"
 #include "platform/database/ConnectionPool.h"
 #include "support/Datos.h"
+#include "support/Formas.h"
+#include "support/Guion.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -158,6 +163,74 @@ TEST_P(Cierre, RechazaCifrasQueYaNoSonVigentes) {
     Corte(Calcula()).Cierra();
     EsperaRechazo(Corte(ambas), "último pago de Álvarez");
     EsperaRechazo(Corte(Calcula()), "ya se había cerrado");
+}
+
+// Zoe's loan changes with her pay already calculated: by another workstation, or in the dialog while the
+// grid is open. The receipt would charge what the grid, and so the archive, do not show.
+TEST_P(Cierre, UnCambioDespuesDeCalcularEsperaAQueSeCalculeDeNuevo) {
+    const struct {
+        const char* como;
+        std::function<void()> cambia;
+        const char* cobro;    // the fourth instalment, now
+        const char* despues;  // the loan once that is charged
+    } casos[]{
+        {"otra estación",
+         [&] { Sql("UPDATE DETABONODESC SET rAdescontar = 300 WHERE idPersonal = ?", {zoe}); }, "300",
+         "PRE 4 900 100"},
+        {"el diálogo",
+         [&] {
+             // Four instalments in all: the fourth is the last and charges what is left.
+             Guion guion;
+             guion.Dialogo("frmAbonoDesc", [&](QWidget& lista) {
+                 Control<QTabWidget>(lista, "tabAD").setCurrentIndex(1);
+                 Elige(lista, "grdDesc", "PRE");
+                 guion.Dialogo("frmABCabonoDesc", [&](QWidget& dialogo) {
+                     Escribe(dialogo, "txtNumPagos", "4");
+                     guion.Atencion("El registro se ha modificado.");
+                     Pulsa(dialogo, "cmdAceptar");
+                 });
+                 Pulsa(lista, "cmdModificar");
+             });
+             frmAbonoDesc::Abre(nullptr, zoe, "O'Neil Zoe");
+         },
+         "400", "PRE 4 1000 0"},
+    };
+    int lunes = 6;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        // 1,000 in 5 of 200, three of them paid.
+        Sql("DELETE FROM DETABONODESC WHERE idPersonal = ?", {zoe});
+        Asigna(zoe, "PRE", "1000", "200", 5, "600");
+        Sql("UPDATE DETABONODESC SET rPagoActual = 3 WHERE idPersonal = ?", {zoe});
+        for (int dia = 0; dia < 5 && lunes > 6; ++dia) Checa("103", QDate(2015, 7, lunes + dia), {800, 1600});
+
+        const Nomina calculada = CalculaNomina(SemanaDel(lunes), {zoe});
+        caso.cambia();
+        const Corte corte(calculada);
+        EXPECT_EQ(corte.nomina.renglones[0].descuentos, Moneda(200));
+        EXPECT_EQ(corte.recibos.recibos[0].Deducciones(), TextoAMoneda(caso.cobro));
+        EsperaRechazo(
+            corte,
+            "Los bonos o descuentos de O'Neil Zoe cambiaron después de calcular su sueldo. Cierre el "
+            "cálculo de sueldos y vuelva a generarlo.");
+
+        const Corte otra(CalculaNomina(SemanaDel(lunes), {zoe}));
+        otra.Cierra();
+        const QString clave = otra.nomina.periodo.ClaveCorte();
+        const Recibo& recibo = otra.recibos.recibos[0];
+        EXPECT_EQ(LeeArchivo("recibos/R" + clave + ".HTM"), otra.recibos.pagina.Bytes());
+        const std::vector<QStringList> archivo = LeeCSV(LeeArchivo("recibos/D" + clave + ".csv"));
+        const auto suya = std::ranges::find_if(
+            archivo, [](const QStringList& campos) { return campos.size() > 30 && campos[0] == "103"; });
+        ASSERT_NE(suya, archivo.end());
+        // Bonuses, discounts and net, columns 29 to 31.
+        EXPECT_EQ(TextoAMoneda(suya->at(28)), SumaCuotas(recibo.cuotas, TipoAD::kBono, recibo.Base()));
+        EXPECT_EQ(TextoAMoneda(suya->at(29)), recibo.Deducciones());
+        EXPECT_EQ(TextoAMoneda(suya->at(30)), recibo.Neto());
+        EXPECT_EQ(recibo.Deducciones(), TextoAMoneda(caso.cobro));
+        EXPECT_EQ(AvanceDeCuotas().last(), caso.despues);
+        lunes += 7;
+    }
 }
 
 TEST_P(Cierre, UnFalloNoDejaRastro) {
