@@ -11,12 +11,15 @@
 
 #include "admin/BandaSuperior.h"
 #include "admin/frmAVI.h"
+#include "app/Inicio.h"
 #include "controls/Escritorio.h"
 #include "controls/ExportaRejilla.h"
 #include "controls/Listas.h"
 #include "controls/usrCombo.h"
 #include "core/Arranque.h"
+#include "core/Carpeta.h"
 #include "core/CodificaTexto.h"
+#include "core/Globales.h"
 #include "payroll/ArchivoDeCorte.h"
 #include "payroll/Cierre.h"
 #include "payroll/Nomina.h"
@@ -780,6 +783,81 @@ TEST_F(ConNombresAjenos, UnaCarpetaQueLlevaFueraNoSeLista) {
         }
         EXPECT_EQ(EntradasAjenas(), antes);
     }
+}
+
+// The start's line about a data source that it cannot use, for the main database or the fingerprints'.
+QString SinConexion(const QString& seccion) {
+    return QString(
+               "Atención. No se logro crear la conexion a la base de datos %1.\r\nVerifique la base de "
+               "datos.")
+        .arg(seccion == "QTVHuellasChe" ? "para huellas" : "del sistema");
+}
+
+// A data source that another account of the group pointed at a file outside the program folder, with
+// [BASEDEDATOS] in config.ini so that the start leaves origenes.ini as it is.
+struct OrigenAjeno {
+    const char* nombre;
+    QString seccion;
+    // With %1 for the program folder and %2 for the other folder.
+    QString base;
+    // What the start says that it names, in the same way; empty when the source serves.
+    QString nombrada;
+
+    QString En(const QString& texto, const QString& programa, const QString& ajena) const {
+        return QString(texto).replace("%1", programa).replace("%2", ajena);
+    }
+};
+
+const OrigenAjeno kOrigenesAjenos[]{
+    {"PorRutaAbsoluta", "QTVRiduzevi", "%2/vacio.txt", "%2/vacio.txt"},
+    {"PorPuntos", "QTVRiduzevi", "../ajena/vacio.txt", "%2/vacio.txt"},
+    {"PorPuntosConDiagonalesInvertidas", "QTVRiduzevi", "..\\ajena\\vacio.txt", "%2/vacio.txt"},
+    {"PorUnaCarpetaQueEsEnlace", "QTVRiduzevi", "datos/vacio.txt", "%1/datos/vacio.txt"},
+    {"PorRutaAbsolutaPorEseEnlace", "QTVRiduzevi", "%1/datos/vacio.txt", "%1/datos/vacio.txt"},
+    {"LaBaseDeOtraCarpeta", "QTVRiduzevi", "%2/riduzevi.db", "%2/riduzevi.db"},
+    {"LasHuellasPorRutaAbsoluta", "QTVHuellasChe", "%2/vacio.txt", "%2/vacio.txt"},
+    {"PorRutaAbsolutaDentro", "QTVRiduzevi", "%1/riduzevi.db", ""},
+};
+
+void PrintTo(const OrigenAjeno& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
+
+class OrigenFuera : public ConEnlaces, public testing::WithParamInterface<OrigenAjeno> {};
+INSTANTIATE_TEST_SUITE_P(, OrigenFuera, testing::ValuesIn(kOrigenesAjenos),
+                         [](const auto& caso) { return caso.param.nombre; });
+
+TEST_P(OrigenFuera, NoSeAbreNiSeHaceNadaFuera) {
+    const OrigenAjeno& caso = GetParam();
+    ASSERT_EQ(Arranca(), "");
+    platform::closeIdleConnections();
+    const QString programa = CarpetaPrograma();
+    const QString ajena = carpeta_.filePath("ajena");
+    // An empty file, which the engine would make a database of, and another installation's database.
+    ASSERT_TRUE(QFile(ajena + "/vacio.txt").open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::copy(Ruta("riduzevi.db"), ajena + "/riduzevi.db"));
+    ASSERT_TRUE(QFile::link(ajena, Ruta("datos")));
+    EscribeArchivo("config.ini", "[BASEDEDATOS]\nCONEXION=1\nCONEXIONFINGER=1\n");
+    QByteArray origenes;
+    for (const auto& [seccion, archivo] : {std::pair<QString, QString>{"QTVRiduzevi", "riduzevi.db"},
+                                           {"QTVHuellasChe", "HuellasRiduzevi.db"}}) {
+        const QString base = seccion == caso.seccion ? caso.En(caso.base, programa, ajena) : archivo;
+        origenes += ('[' + seccion + "]\nDriver=QSQLITE\nDatabase=" + base + '\n').toUtf8();
+    }
+    EscribeArchivo("origenes.ini", origenes);
+    const QStringList antes = Todo(ajena);
+
+    QString causa;
+    if (!caso.nombrada.isEmpty()) guion.Error(SinConexion(caso.seccion), causa);
+    EXPECT_EQ(Main({"directo"}), caso.nombrada.isEmpty());
+    EXPECT_EQ(Ventana("frmRiduzevi") != nullptr, caso.nombrada.isEmpty());
+    if (!caso.nombrada.isEmpty()) {
+        EXPECT_EQ(causa,
+                  QString("El origen de datos [%1] de %2 nombra %3 (lleva fuera de la carpeta del programa).")
+                      .arg(caso.seccion, Ruta("origenes.ini"), caso.En(caso.nombrada, programa, ajena)));
+    }
+    platform::closeIdleConnections();
+    EXPECT_EQ(Todo(ajena), antes);
 }
 
 }  // namespace
