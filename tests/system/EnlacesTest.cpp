@@ -860,4 +860,64 @@ TEST_P(OrigenFuera, NoSeAbreNiSeHaceNadaFuera) {
     EXPECT_EQ(Todo(ajena), antes);
 }
 
+// What another account of the group planted in a shared database for the engine to run on the program's
+// behalf: a trigger that a registration sets off, a view, one of the program's own triggers rewritten.
+struct CodigoAjeno {
+    const char* nombre;
+    QString base;
+    QString sentencias;
+    // What the start says after the path of the database; empty when it starts.
+    QString dicho;
+};
+
+const CodigoAjeno kCodigosAjenos[]{
+    {"DisparadorEnLosRegistros", "riduzevi.db",
+     "CREATE TRIGGER ajeno AFTER INSERT ON REGISTRO BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS "
+     "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END;",
+     "El archivo tiene un disparador que este sistema no creó: ajeno."},
+    {"Vista", "riduzevi.db", "CREATE VIEW vista AS SELECT * FROM PERSONAL;",
+     "El archivo tiene una vista que este sistema no creó: vista."},
+    {"UnDisparadorDelProgramaReescrito", "riduzevi.db",
+     "DROP TRIGGER ux_USUARIOS_INSERT; CREATE TRIGGER ux_USUARIOS_INSERT AFTER INSERT ON USUARIOS BEGIN "
+     "SELECT 1; END;",
+     "El archivo tiene un disparador que este sistema no creó: ux_USUARIOS_INSERT."},
+    {"DisparadorEnLasHuellas", "HuellasRiduzevi.db",
+     "CREATE TRIGGER ajeno AFTER INSERT ON enroll BEGIN SELECT 1; END;",
+     "El archivo tiene un disparador que este sistema no creó: ajeno."},
+    {"LosDelPrograma", "riduzevi.db", "", ""},
+};
+
+void PrintTo(const CodigoAjeno& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
+
+class CodigoPlantado : public ConEnlaces, public testing::WithParamInterface<CodigoAjeno> {};
+INSTANTIATE_TEST_SUITE_P(, CodigoPlantado, testing::ValuesIn(kCodigosAjenos),
+                         [](const auto& caso) { return caso.param.nombre; });
+
+TEST_P(CodigoPlantado, NoSeArrancaNiSeCambiaLaBase) {
+    const CodigoAjeno& caso = GetParam();
+    ASSERT_EQ(Arranca(), "");
+    platform::closeIdleConnections();
+    if (!caso.sentencias.isEmpty()) Sqlite3(caso.base, caso.sentencias);
+    const QStringList antes = Todo(CarpetaPrograma());
+
+    if (!caso.dicho.isEmpty()) {
+        guion.Error(QString("No se logró abrir la base de datos %1. %2").arg(Ruta(caso.base), caso.dicho));
+    }
+    EXPECT_EQ(Main({"directo"}), caso.dicho.isEmpty());
+    EXPECT_EQ(Ventana("frmRiduzevi") != nullptr, caso.dicho.isEmpty());
+    if (caso.dicho.isEmpty()) {
+        // The engine's own defences against such a file, on every connection.
+        const auto conexion = platform::borrowConnection(RutaOrigenes(), gsConexion);
+        EXPECT_EQ(conexion->scalar("PRAGMA trusted_schema"), 0);
+        conexion->run("PRAGMA writable_schema = ON");
+        EXPECT_THROW(conexion->run("UPDATE sqlite_master SET sql = sql WHERE name = 'ajeno'"),
+                     platform::DatabaseError);
+        return;
+    }
+    platform::closeIdleConnections();
+    EXPECT_EQ(Todo(CarpetaPrograma()), antes);
+}
+
 }  // namespace

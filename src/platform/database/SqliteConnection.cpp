@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDriver>
 #include <QThread>
 #include <QUrl>
@@ -78,6 +79,20 @@ QString withoutCreating(const QString& file) {
            "?mode=rw&vfs=" + filesAsGiven();
 }
 
+QStringList uniquenessTriggers(const Table& table) {
+    const Table::Column& key = table.columns.front();
+    if (key.type != Table::Type::TextKey) return {};
+    QStringList triggers;
+    for (const QString event : {"INSERT", "UPDATE"}) {
+        triggers << QString(
+                        "CREATE TRIGGER ux_%1_%3 AFTER %3 ON %1 "
+                        "WHEN (SELECT count(*) FROM %1 WHERE %2 = NEW.%2) > 1 "
+                        "BEGIN SELECT RAISE(ABORT, 'UNIQUE constraint failed: %1.%2'); END")
+                        .arg(table.name, key.name, event);
+    }
+    return triggers;
+}
+
 int compareInSpanish(void* collator, int sizeA, const void* a, int sizeB, const void* b) {
     const QByteArrayView left(static_cast<const char*>(a), sizeA);
     const QByteArrayView right(static_cast<const char*>(b), sizeB);
@@ -116,6 +131,11 @@ SqliteConnection::SqliteConnection(const DataSource& source)
                  "QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=" + QString::number(kLockWaitMs),
                  withoutCreating(throughHandle())),
       handle_(*static_cast<sqlite3* const*>(database().driver()->handle().constData())) {
+    // Any account of the group can write the file, and so put in it what the engine runs for us. The engine's
+    // own defences: no statement of this connection alters the file but through its tables, and what the file
+    // holds to run may call only the functions that can do no harm.
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     spanish_.setCaseSensitivity(Qt::CaseInsensitive);
     sqlite3_create_collation(handle_, kSpanishCollation, SQLITE_UTF8, &spanish_, compareInSpanish);
     sqlite3_create_function(handle_, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeInAnyCase,
@@ -182,17 +202,13 @@ void SqliteConnection::createTable(const Table& table, const QString& statement)
     if (key.type != Table::Type::TextKey) return;
     // The index keeps ASCII keys unique for any tool; the triggers extend that to Ñ and the accents.
     run(QString("CREATE UNIQUE INDEX ux_%1 ON %1 (%2 COLLATE NOCASE)").arg(table.name, key.name));
-    for (const QString event : {"INSERT", "UPDATE"}) {
-        run(QString("CREATE TRIGGER ux_%1_%3 AFTER %3 ON %1 "
-                    "WHEN (SELECT count(*) FROM %1 WHERE %2 = NEW.%2) > 1 "
-                    "BEGIN SELECT RAISE(ABORT, 'UNIQUE constraint failed: %1.%2'); END")
-                .arg(table.name, key.name, event));
-    }
+    for (const QString& trigger : uniquenessTriggers(table)) run(trigger);
 }
 
 void SqliteConnection::prepareStorage(const std::vector<Table>& tables) {
     checkForDamage();
     refuseOthers(tables);
+    refuseWhatOthersMadeToRun(tables);
     enterWalMode();
 }
 
@@ -223,6 +239,25 @@ void SqliteConnection::refuseOthers(const std::vector<Table>& tables) {
         throw DatabaseError(
             "El archivo es la base de datos de otro programa: ninguna de sus tablas es de este sistema.");
     }
+}
+
+void SqliteConnection::refuseWhatOthersMadeToRun(const std::vector<Table>& tables) {
+    // Whoever can write the file can add a trigger that our registrations would set off, or a view that our
+    // queries would read, and have it run for ever. Ours are the uniqueness triggers, word for word.
+    QSet<QString> ours;
+    for (const Table& table : tables) {
+        for (const QString& trigger : uniquenessTriggers(table)) ours << trigger;
+    }
+    run("SELECT type, name, sql FROM sqlite_master WHERE type IN ('trigger', 'view') ORDER BY name", {},
+        [&](QSqlQuery& query) {
+            while (query.next()) {
+                const bool view = query.value(0).toString() == "view";
+                if (!view && ours.contains(query.value(2).toString())) continue;
+                throw DatabaseError(
+                    QString("El archivo tiene %1 que este sistema no creó: %2.")
+                        .arg(view ? "una vista" : "un disparador", query.value(1).toString()));
+            }
+        });
 }
 
 void SqliteConnection::enterWalMode() {

@@ -47,6 +47,7 @@ private:
 
     void checkForDamage();
     void refuseOthers(const std::vector<Table>& tables);
+    void refuseWhatOthersMadeToRun(const std::vector<Table>& tables);
     void enterWalMode();
     void shareJournals() const;
 
