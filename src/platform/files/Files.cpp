@@ -31,11 +31,6 @@ const QString kTooBig = "pasa de 1 MB";
 // The settings are a few lines; anything bigger is somebody's doing, and is not to be read into memory.
 constexpr qint64 kSettingsLimit = 1024 * 1024;
 
-// The system's reason. What leads out of the program folder is refused with EXDEV.
-QString reasonOf(int error) {
-    return error == EXDEV ? kOutside : qt_error_string(error);
-}
-
 // Keeps errno as the failure left it.
 void closeKeepingError(int handle) {
     const int error = errno;
@@ -465,6 +460,20 @@ QString addressOnDisk(const QString& folder, const QString& address) {
 bool isPlainFileName(const QString& name) {
     const auto forbidden = [](QChar c) { return c == '/' || c == '\\' || c == ':' || c < ' '; };
     return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
+}
+
+int openFolderOf(const QString& path) {
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (belowProgramFolder(file).isEmpty()) {
+        errno = EXDEV;
+        return -1;
+    }
+    return openParent(file);
+}
+
+// What leads out of the program folder is refused with EXDEV.
+QString reasonOf(int error) {
+    return error == EXDEV ? kOutside : qt_error_string(error);
 }
 
 bool isOutOfReach(const QString& path) {

@@ -69,6 +69,16 @@ QString programFolder();
 // not. Where a name on the way leads is for the functions below to judge as they reach the file.
 QString belowProgramFolder(const QString& path);
 
+// A handle of the folder that holds `path`, a file below the program folder, reached from the program folder
+// as everything below it is; -1 and errno when it cannot be, EXDEV where the path, or a folder on the way,
+// leads out of the program folder. Through it, "/proc/self/fd/<handle>/<name>" names that file and those
+// beside it in that very folder, whatever takes the place of a name on the way meanwhile: so a library that
+// opens files by their names, and does not turn that name back into a path, opens none elsewhere. The caller
+// closes it.
+int openFolderOf(const QString& path);
+// The system's reason for a failure, an errno, in words for a message.
+QString reasonOf(int error);
+
 // Whether the system refuses to tell whether the path is there: a folder on the way may not be searched.
 bool isOutOfReach(const QString& path);
 
