@@ -254,7 +254,8 @@ bool frmABCabonoDesc::ComoSeCargo() const {
         {"rPagoActual", txtPagoActual},         {"rDescontado", txtDescontado},
         {"rPorDescontar", txtPorDescontar},
     };
-    return cargada_ && std::ranges::all_of(cajas, [&](const auto& caja) {
+    return cargada_ && cboDescuento->Value().toString() == (*cargada_)["cCveAD"].Texto() &&
+           std::ranges::all_of(cajas, [&](const auto& caja) {
                return LeeMoneda(caja.second->text()) == (*cargada_)[caja.first].Importe();
            });
 }

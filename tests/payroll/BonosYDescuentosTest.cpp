@@ -244,8 +244,15 @@ TEST_P(BonosYDescuentos, ReescribirElNumeroDePagosNoPierdeElPagoActual) {
 // accepted as it stands is the clerk's to mend later.
 TEST_P(BonosYDescuentos, NoDejaDineroSinPagoQueLoCobre) {
     Asigna("P:1", "1000, 500, 2, 2, 666.66, 333.34");
-    EnUnDescuento("cmdModificar",
-                  [&](QWidget& dialogo) { Acepta(dialogo, "El registro se ha modificado."); });
+    EnUnDescuento("cmdModificar", [&](QWidget& dialogo) {
+        // Another kind is a change like any other.
+        Elige(dialogo, "cboDescuento", "Uniforme");
+        Acepta(dialogo,
+               "Quedan 333.34 por descontar y no queda ningún descuento: aumente el número de descuentos.");
+        EXPECT_TRUE(dialogo.isVisible());
+        Elige(dialogo, "cboDescuento", "Préstamo personal");
+        Acepta(dialogo, "El registro se ha modificado.");
+    });
     EnUnDescuento("cmdNuevo", [&](QWidget& dialogo) {
         Elige(dialogo, "cboDescuento", "Uniforme");
         Escribe(dialogo, "txtTotalDescuento", "450");
