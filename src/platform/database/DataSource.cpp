@@ -7,6 +7,7 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/files/Files.h"
 #include "platform/files/IniFile.h"
+#include "platform/files/Spelling.h"
 
 namespace platform {
 

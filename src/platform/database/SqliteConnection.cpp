@@ -10,7 +10,7 @@
 #include <QThread>
 #include <QUrl>
 
-#include "platform/files/Files.h"
+#include "platform/files/Sharing.h"
 
 namespace platform {
 namespace {
