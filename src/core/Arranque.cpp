@@ -42,6 +42,12 @@ QString QueHacer(const platform::FileError& error, const QString& siNo) {
         .arg(grupo->group, grupo->folder);
 }
 
+// The start's line about a data source that it cannot use.
+QString SinConexion(const Origen& origen) {
+    return "Atención. No se logro crear la conexion a la base de datos " + origen.cual +
+           ".\r\nVerifique la base de datos.";
+}
+
 // Returns its connection string.
 QString PreparaOrigen(const Origen& origen) {
     std::optional<platform::FileError> fallo;
@@ -57,9 +63,12 @@ QString PreparaOrigen(const Origen& origen) {
         }
         const QString causa = fallo->what();
         const QString queHacer = QueHacer(*fallo, {});
-        throw FalloDeArranque("Atención. No se logro crear la conexion a la base de datos " + origen.cual +
-                                  ".\r\nVerifique la base de datos.",
-                              queHacer.isEmpty() ? causa : causa + '\n' + queHacer);
+        throw FalloDeArranque(SinConexion(origen), queHacer.isEmpty() ? causa : causa + '\n' + queHacer);
+    }
+    // Before anything is opened, nor made where another account of the group pointed the source.
+    if (const QString fuera = platform::DataSource::leadsOut(RutaOrigenes(), origen.nombre);
+        !fuera.isEmpty()) {
+        throw FalloDeArranque(SinConexion(origen), fuera);
     }
     return "DSN=" + origen.nombre + ";UID=admin;PWD=" + gsClaveBD;
 }

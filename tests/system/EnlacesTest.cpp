@@ -11,12 +11,15 @@
 
 #include "admin/BandaSuperior.h"
 #include "admin/frmAVI.h"
+#include "app/Inicio.h"
 #include "controls/Escritorio.h"
 #include "controls/ExportaRejilla.h"
 #include "controls/Listas.h"
 #include "controls/usrCombo.h"
 #include "core/Arranque.h"
+#include "core/Carpeta.h"
 #include "core/CodificaTexto.h"
+#include "core/Globales.h"
 #include "payroll/ArchivoDeCorte.h"
 #include "payroll/Cierre.h"
 #include "payroll/Nomina.h"
@@ -780,6 +783,141 @@ TEST_F(ConNombresAjenos, UnaCarpetaQueLlevaFueraNoSeLista) {
         }
         EXPECT_EQ(EntradasAjenas(), antes);
     }
+}
+
+// The start's line about a data source that it cannot use, for the main database or the fingerprints'.
+QString SinConexion(const QString& seccion) {
+    return QString(
+               "Atención. No se logro crear la conexion a la base de datos %1.\r\nVerifique la base de "
+               "datos.")
+        .arg(seccion == "QTVHuellasChe" ? "para huellas" : "del sistema");
+}
+
+// A data source that another account of the group pointed at a file outside the program folder, with
+// [BASEDEDATOS] in config.ini so that the start leaves origenes.ini as it is.
+struct OrigenAjeno {
+    const char* nombre;
+    QString seccion;
+    // With %1 for the program folder and %2 for the other folder.
+    QString base;
+    // What the start says that it names, in the same way; empty when the source serves.
+    QString nombrada;
+
+    QString En(const QString& texto, const QString& programa, const QString& ajena) const {
+        return QString(texto).replace("%1", programa).replace("%2", ajena);
+    }
+};
+
+const OrigenAjeno kOrigenesAjenos[]{
+    {"PorRutaAbsoluta", "QTVRiduzevi", "%2/vacio.txt", "%2/vacio.txt"},
+    {"PorPuntos", "QTVRiduzevi", "../ajena/vacio.txt", "%2/vacio.txt"},
+    {"PorPuntosConDiagonalesInvertidas", "QTVRiduzevi", "..\\ajena\\vacio.txt", "%2/vacio.txt"},
+    {"PorUnaCarpetaQueEsEnlace", "QTVRiduzevi", "datos/vacio.txt", "%1/datos/vacio.txt"},
+    {"PorRutaAbsolutaPorEseEnlace", "QTVRiduzevi", "%1/datos/vacio.txt", "%1/datos/vacio.txt"},
+    {"LaBaseDeOtraCarpeta", "QTVRiduzevi", "%2/riduzevi.db", "%2/riduzevi.db"},
+    {"LasHuellasPorRutaAbsoluta", "QTVHuellasChe", "%2/vacio.txt", "%2/vacio.txt"},
+    {"PorRutaAbsolutaDentro", "QTVRiduzevi", "%1/riduzevi.db", ""},
+};
+
+void PrintTo(const OrigenAjeno& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
+
+class OrigenFuera : public ConEnlaces, public testing::WithParamInterface<OrigenAjeno> {};
+INSTANTIATE_TEST_SUITE_P(, OrigenFuera, testing::ValuesIn(kOrigenesAjenos),
+                         [](const auto& caso) { return caso.param.nombre; });
+
+TEST_P(OrigenFuera, NoSeAbreNiSeHaceNadaFuera) {
+    const OrigenAjeno& caso = GetParam();
+    ASSERT_EQ(Arranca(), "");
+    platform::closeIdleConnections();
+    const QString programa = CarpetaPrograma();
+    const QString ajena = carpeta_.filePath("ajena");
+    // An empty file, which the engine would make a database of, and another installation's database.
+    ASSERT_TRUE(QFile(ajena + "/vacio.txt").open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::copy(Ruta("riduzevi.db"), ajena + "/riduzevi.db"));
+    ASSERT_TRUE(QFile::link(ajena, Ruta("datos")));
+    EscribeArchivo("config.ini", "[BASEDEDATOS]\nCONEXION=1\nCONEXIONFINGER=1\n");
+    QByteArray origenes;
+    for (const auto& [seccion, archivo] : {std::pair<QString, QString>{"QTVRiduzevi", "riduzevi.db"},
+                                           {"QTVHuellasChe", "HuellasRiduzevi.db"}}) {
+        const QString base = seccion == caso.seccion ? caso.En(caso.base, programa, ajena) : archivo;
+        origenes += ('[' + seccion + "]\nDriver=QSQLITE\nDatabase=" + base + '\n').toUtf8();
+    }
+    EscribeArchivo("origenes.ini", origenes);
+    const QStringList antes = Todo(ajena);
+
+    QString causa;
+    if (!caso.nombrada.isEmpty()) guion.Error(SinConexion(caso.seccion), causa);
+    EXPECT_EQ(Main({"directo"}), caso.nombrada.isEmpty());
+    EXPECT_EQ(Ventana("frmRiduzevi") != nullptr, caso.nombrada.isEmpty());
+    if (!caso.nombrada.isEmpty()) {
+        EXPECT_EQ(causa,
+                  QString("El origen de datos [%1] de %2 nombra %3 (lleva fuera de la carpeta del programa).")
+                      .arg(caso.seccion, Ruta("origenes.ini"), caso.En(caso.nombrada, programa, ajena)));
+    }
+    platform::closeIdleConnections();
+    EXPECT_EQ(Todo(ajena), antes);
+}
+
+// What another account of the group planted in a shared database for the engine to run on the program's
+// behalf: a trigger that a registration sets off, a view, one of the program's own triggers rewritten.
+struct CodigoAjeno {
+    const char* nombre;
+    QString base;
+    QString sentencias;
+    // What the start says after the path of the database; empty when it starts.
+    QString dicho;
+};
+
+const CodigoAjeno kCodigosAjenos[]{
+    {"DisparadorEnLosRegistros", "riduzevi.db",
+     "CREATE TRIGGER ajeno AFTER INSERT ON REGISTRO BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS "
+     "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END;",
+     "El archivo tiene un disparador que este sistema no creó: ajeno."},
+    {"Vista", "riduzevi.db", "CREATE VIEW vista AS SELECT * FROM PERSONAL;",
+     "El archivo tiene una vista que este sistema no creó: vista."},
+    {"UnDisparadorDelProgramaReescrito", "riduzevi.db",
+     "DROP TRIGGER ux_USUARIOS_INSERT; CREATE TRIGGER ux_USUARIOS_INSERT AFTER INSERT ON USUARIOS BEGIN "
+     "SELECT 1; END;",
+     "El archivo tiene un disparador que este sistema no creó: ux_USUARIOS_INSERT."},
+    {"DisparadorEnLasHuellas", "HuellasRiduzevi.db",
+     "CREATE TRIGGER ajeno AFTER INSERT ON enroll BEGIN SELECT 1; END;",
+     "El archivo tiene un disparador que este sistema no creó: ajeno."},
+    {"LosDelPrograma", "riduzevi.db", "", ""},
+};
+
+void PrintTo(const CodigoAjeno& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
+
+class CodigoPlantado : public ConEnlaces, public testing::WithParamInterface<CodigoAjeno> {};
+INSTANTIATE_TEST_SUITE_P(, CodigoPlantado, testing::ValuesIn(kCodigosAjenos),
+                         [](const auto& caso) { return caso.param.nombre; });
+
+TEST_P(CodigoPlantado, NoSeArrancaNiSeCambiaLaBase) {
+    const CodigoAjeno& caso = GetParam();
+    ASSERT_EQ(Arranca(), "");
+    platform::closeIdleConnections();
+    if (!caso.sentencias.isEmpty()) Sqlite3(caso.base, caso.sentencias);
+    const QStringList antes = Todo(CarpetaPrograma());
+
+    if (!caso.dicho.isEmpty()) {
+        guion.Error(QString("No se logró abrir la base de datos %1. %2").arg(Ruta(caso.base), caso.dicho));
+    }
+    EXPECT_EQ(Main({"directo"}), caso.dicho.isEmpty());
+    EXPECT_EQ(Ventana("frmRiduzevi") != nullptr, caso.dicho.isEmpty());
+    if (caso.dicho.isEmpty()) {
+        // The engine's own defences against such a file, on every connection.
+        const auto conexion = platform::borrowConnection(RutaOrigenes(), gsConexion);
+        EXPECT_EQ(conexion->scalar("PRAGMA trusted_schema"), 0);
+        conexion->run("PRAGMA writable_schema = ON");
+        EXPECT_THROW(conexion->run("UPDATE sqlite_master SET sql = sql WHERE name = 'ajeno'"),
+                     platform::DatabaseError);
+        return;
+    }
+    platform::closeIdleConnections();
+    EXPECT_EQ(Todo(CarpetaPrograma()), antes);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "platform/database/DataSource.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include "platform/database/DatabaseError.h"
+#include "platform/files/Beneath.h"
 #include "platform/files/Files.h"
 #include "platform/files/IniFile.h"
 #include "platform/files/Spelling.h"
@@ -58,6 +61,22 @@ QString DataSource::registerFile(const QString& registry, const QString& name, c
     // because SQLite gives its journals the database's permissions.
     makeFile(file);
     return {};
+}
+
+QString DataSource::leadsOut(const QString& registry, const QString& name) {
+    DataSource source;
+    try {
+        source = find(registry, "DSN=" + name);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+    if (source.driver != "QSQLITE") return {};
+    const int folder = openFolderOf(source.database);
+    const int error = errno;
+    if (folder >= 0) ::close(folder);
+    if (folder >= 0 || error != EXDEV) return {};
+    return QString("El origen de datos [%1] de %2 nombra %3 (%4).")
+        .arg(name, registry, QDir::cleanPath(source.database), reasonOf(error));
 }
 
 QString DataSource::location() const {

@@ -24,6 +24,12 @@ struct DataSource {
     static QString registerFile(const QString& registry, const QString& name, const QString& description,
                                 const QString& file);
 
+    // Why the registry's SQLite source `name` may not be opened: its file, or a folder on the way, leads out
+    // of the program folder, where whoever can write the registry could have pointed it at any file of the
+    // account's. Empty when it does not lead out, and when the source is on a server, is not defined or
+    // cannot be read: opening it tells those.
+    static QString leadsOut(const QString& registry, const QString& name);
+
     // For messages; never includes the password.
     QString location() const;
 };

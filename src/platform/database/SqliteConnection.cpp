@@ -6,10 +6,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDriver>
 #include <QThread>
 #include <QUrl>
+#include <cstring>
 
+#include "platform/files/Beneath.h"
 #include "platform/files/Sharing.h"
 
 namespace platform {
@@ -25,10 +28,10 @@ constexpr int kMostRowsChecked = 200'000;
 
 const QString kLink = "El archivo es un enlace simbólico.";
 
-const DataSource& existingFile(const DataSource& source) {
-    const QFileInfo file(source.database);
-    // SQLite would write wherever it leads. It opens no journal through a link, but the database itself it
-    // follows.
+// The engine opens no link at the last name, neither the database nor a journal; but then it only says that
+// it could not open the file.
+const DataSource& existingFile(const DataSource& source, const QString& throughHandle) {
+    const QFileInfo file(throughHandle);
     if (file.isSymLink()) throw DatabaseError(kLink);
     if (!file.isFile()) throw DatabaseError("El archivo no existe.");
     if (!file.isWritable()) throw DatabaseError("No hay permiso para escribir en el archivo.");
@@ -36,17 +39,59 @@ const DataSource& existingFile(const DataSource& source) {
         throw DatabaseError("No hay permiso para escribir en su carpeta.");
     // SQLite would open these for reading only, and the connection would never write again.
     for (const QString suffix : {"-wal", "-shm"}) {
-        if (::access(QFile::encodeName(source.database + suffix).constData(), W_OK) != 0 && errno == EACCES) {
+        if (::access(QFile::encodeName(throughHandle + suffix).constData(), W_OK) != 0 && errno == EACCES) {
             throw DatabaseError("No hay permiso para escribir en " + file.fileName() + suffix + '.');
         }
     }
     return source;
 }
 
-// So that the engine only opens the file, and never creates one where a link put there meanwhile leads.
+sqlite3_vfs* usualEngineFiles() {
+    static sqlite3_vfs* const usual = sqlite3_vfs_find(nullptr);
+    return usual;
+}
+
+int fullNameAsGiven(sqlite3_vfs* files, const char* name, int size, char* full) {
+    if (name[0] != '/') return usualEngineFiles()->xFullPathname(files, name, size, full);
+    if (std::strlen(name) >= static_cast<size_t>(size)) return SQLITE_CANTOPEN;
+    sqlite3_snprintf(size, full, "%s", name);
+    return SQLITE_OK;
+}
+
+// The engine's usual way with files, but for the full name of a file: the usual way turns /proc/self/fd/<n>
+// back into the folder's path by reading those links, and would then open the database and make its journals
+// by that path, in whatever folder has taken that name by then. This one keeps the name as it is given.
+const char* filesAsGiven() {
+    static const char* const name = [] {
+        static sqlite3_vfs files = *usualEngineFiles();
+        files.zName = "as-given";
+        files.xFullPathname = fullNameAsGiven;
+        files.pNext = nullptr;
+        sqlite3_vfs_register(&files, 0);
+        return files.zName;
+    }();
+    return name;
+}
+
+// So that the engine only opens the file, and never creates one where a link put there meanwhile leads; and
+// names it, and its journals, as given.
 QString withoutCreating(const QString& file) {
-    return "file:" + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/")) +
-           "?mode=rw";
+    return "file:" + QString::fromLatin1(QUrl::toPercentEncoding(file, "/")) +
+           "?mode=rw&vfs=" + filesAsGiven();
+}
+
+QStringList uniquenessTriggers(const Table& table) {
+    const Table::Column& key = table.columns.front();
+    if (key.type != Table::Type::TextKey) return {};
+    QStringList triggers;
+    for (const QString event : {"INSERT", "UPDATE"}) {
+        triggers << QString(
+                        "CREATE TRIGGER ux_%1_%3 AFTER %3 ON %1 "
+                        "WHEN (SELECT count(*) FROM %1 WHERE %2 = NEW.%2) > 1 "
+                        "BEGIN SELECT RAISE(ABORT, 'UNIQUE constraint failed: %1.%2'); END")
+                        .arg(table.name, key.name, event);
+    }
+    return triggers;
 }
 
 int compareInSpanish(void* collator, int sizeA, const void* a, int sizeB, const void* b) {
@@ -67,18 +112,31 @@ void likeInAnyCase(sqlite3_context* context, int, sqlite3_value** arguments) {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const DataSource& source)
-    : Connection(existingFile(source),
-                 "QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=" + QString::number(kLockWaitMs),
-                 withoutCreating(source.database)),
-      handle_(*static_cast<sqlite3* const*>(database().driver()->handle().constData())) {
-    // The engine names the file that it opened as it found it on disk, after any link. One put there since
-    // the check above is refused before anything is written.
-    const QFileInfo file(source.database);
-    if (QFile::decodeName(sqlite3_db_filename(handle_, "main")) !=
-        QDir(file.absoluteDir().canonicalPath()).filePath(file.fileName())) {
-        throw DatabaseError(kLink);
+HeldFolder::HeldFolder(const QString& file) : handle_(openFolderOf(file)) {
+    if (handle_ < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) throw DatabaseError("El archivo no existe.");
+        throw DatabaseError(QString("No se logró llegar a su carpeta (%1).").arg(reasonOf(error)));
     }
+    throughHandle_ =
+        "/proc/self/fd/" + QString::number(handle_) + '/' + QFileInfo(QDir::cleanPath(file)).fileName();
+}
+
+HeldFolder::~HeldFolder() {
+    ::close(handle_);
+}
+
+SqliteConnection::SqliteConnection(const DataSource& source)
+    : HeldFolder(source.database),
+      Connection(existingFile(source, throughHandle()),
+                 "QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=" + QString::number(kLockWaitMs),
+                 withoutCreating(throughHandle())),
+      handle_(*static_cast<sqlite3* const*>(database().driver()->handle().constData())) {
+    // Any account of the group can write the file, and so put in it what the engine runs for us. The engine's
+    // own defences: no statement of this connection alters the file but through its tables, and what the file
+    // holds to run may call only the functions that can do no harm.
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     spanish_.setCaseSensitivity(Qt::CaseInsensitive);
     sqlite3_create_collation(handle_, kSpanishCollation, SQLITE_UTF8, &spanish_, compareInSpanish);
     sqlite3_create_function(handle_, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeInAnyCase,
@@ -145,17 +203,13 @@ void SqliteConnection::createTable(const Table& table, const QString& statement)
     if (key.type != Table::Type::TextKey) return;
     // The index keeps ASCII keys unique for any tool; the triggers extend that to Ñ and the accents.
     run(QString("CREATE UNIQUE INDEX ux_%1 ON %1 (%2 COLLATE NOCASE)").arg(table.name, key.name));
-    for (const QString event : {"INSERT", "UPDATE"}) {
-        run(QString("CREATE TRIGGER ux_%1_%3 AFTER %3 ON %1 "
-                    "WHEN (SELECT count(*) FROM %1 WHERE %2 = NEW.%2) > 1 "
-                    "BEGIN SELECT RAISE(ABORT, 'UNIQUE constraint failed: %1.%2'); END")
-                .arg(table.name, key.name, event));
-    }
+    for (const QString& trigger : uniquenessTriggers(table)) run(trigger);
 }
 
 void SqliteConnection::prepareStorage(const std::vector<Table>& tables) {
     checkForDamage();
     refuseOthers(tables);
+    refuseWhatOthersMadeToRun(tables);
     enterWalMode();
 }
 
@@ -188,6 +242,25 @@ void SqliteConnection::refuseOthers(const std::vector<Table>& tables) {
     }
 }
 
+void SqliteConnection::refuseWhatOthersMadeToRun(const std::vector<Table>& tables) {
+    // Whoever can write the file can add a trigger that our registrations would set off, or a view that our
+    // queries would read, and have it run for ever. Ours are the uniqueness triggers, word for word.
+    QSet<QString> ours;
+    for (const Table& table : tables) {
+        for (const QString& trigger : uniquenessTriggers(table)) ours << trigger;
+    }
+    run("SELECT type, name, sql FROM sqlite_master WHERE type IN ('trigger', 'view') ORDER BY name", {},
+        [&](QSqlQuery& query) {
+            while (query.next()) {
+                const bool view = query.value(0).toString() == "view";
+                if (!view && ours.contains(query.value(2).toString())) continue;
+                throw DatabaseError(
+                    QString("El archivo tiene %1 que este sistema no creó: %2.")
+                        .arg(view ? "una vista" : "un disparador", query.value(1).toString()));
+            }
+        });
+}
+
 void SqliteConnection::enterWalMode() {
     // SQLite does not wait for this lock, and two programs may start on a new folder at once.
     for (const QDeadlineTimer deadline(kLockWaitMs);; QThread::msleep(20)) {
@@ -208,7 +281,8 @@ void SqliteConnection::enterWalMode() {
 void SqliteConnection::shareJournals() const {
     // SQLite makes them with the group of the account that opens the database first. In a group's folder
     // without the set-group-id bit that is the account's own, and locks every other account out.
-    for (const QString suffix : {"-wal", "-shm"}) adoptFile(source().database + suffix);
+    // Reached through the held folder, as the engine made them.
+    for (const QString suffix : {"-wal", "-shm"}) adoptFile(throughHandle() + suffix);
 }
 
 }  // namespace platform

@@ -8,7 +8,27 @@ struct sqlite3;
 
 namespace platform {
 
-class SqliteConnection final : public Connection {
+// The folder of a database file below the program folder, reached as every file of that folder is, and held
+// open so that the engine names the file, and makes its journals, through this handle alone. Throws
+// DatabaseError when it cannot be reached.
+class HeldFolder {
+public:
+    explicit HeldFolder(const QString& file);
+    ~HeldFolder();
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+
+    // The file, named through the handle.
+    const QString& throughHandle() const { return throughHandle_; }
+
+private:
+    int handle_;
+    QString throughHandle_;
+};
+
+// The folder is a base, so that it is open before the engine opens the file and stays open until the engine
+// has closed it and removed its journals.
+class SqliteConnection final : private HeldFolder, public Connection {
 public:
     // Never creates the file.
     explicit SqliteConnection(const DataSource& source);
@@ -27,6 +47,7 @@ private:
 
     void checkForDamage();
     void refuseOthers(const std::vector<Table>& tables);
+    void refuseWhatOthersMadeToRun(const std::vector<Table>& tables);
     void enterWalMode();
     void shareJournals() const;
 

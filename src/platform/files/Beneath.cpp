@@ -139,6 +139,15 @@ int openParent(const QString& path, int flags) {
     return openAt(QFileInfo(path).path(), flags | O_DIRECTORY);
 }
 
+int openFolderOf(const QString& path) {
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (belowProgramFolder(file).isEmpty()) {
+        errno = EXDEV;
+        return -1;
+    }
+    return openParent(file);
+}
+
 bool isLink(const QString& path) {
     const int entry = openAt(path, O_PATH | O_NOFOLLOW);
     if (entry < 0) return false;
