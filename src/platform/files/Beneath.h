@@ -8,11 +8,11 @@
 namespace platform {
 
 // Reaching what is below the program folder without ever leaving it. Any account of a group that shares the
-// folder can replace any entry there, with a link to wherever it likes among them. So nothing below the
-// program folder leads out of it, whoever named it: a folder on the way, or a link that may be followed, that
-// leads out is refused, with EXDEV, "(lleva fuera de la carpeta del programa)". A link that stays within the
-// folder serves. The program folder itself, and what is above it, are the administrator's: they may be links,
-// as to another disk, and are opened as they are named.
+// folder can replace any entry there, a folder included, with a link to wherever it likes. So nothing below
+// the program folder leads out of it, whoever named it: a folder on the way, or a link that may be followed,
+// that leads out is refused, with EXDEV, "(lleva fuera de la carpeta del programa)". A link that stays within
+// the folder serves. The program folder itself, and what is above it, are the administrator's: they may be
+// links, as to another disk, and are opened as they are named.
 
 // Where the installation keeps its settings and data: $RAZOZU_DIR, else the executable's folder; absolute.
 QString programFolder();
