@@ -5,6 +5,7 @@
 #include "core/Texto.h"
 #include "core/clsBDD.h"
 #include "platform/files/Files.h"
+#include "platform/files/Spelling.h"
 
 namespace {
 

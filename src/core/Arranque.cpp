@@ -7,6 +7,7 @@
 #include "core/Globales.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/files/Sharing.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <QDirIterator>
 
+#include "platform/files/Beneath.h"
 #include "platform/files/Files.h"
+#include "platform/files/Spelling.h"
 
 QString CarpetaPrograma() {
     return platform::programFolder();

@@ -2,7 +2,7 @@
 
 #include "core/Carpeta.h"
 #include "core/Fechas.h"
-#include "platform/files/Files.h"
+#include "platform/files/Spelling.h"
 
 namespace {
 

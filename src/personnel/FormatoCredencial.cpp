@@ -10,6 +10,7 @@
 #include "core/Texto.h"
 #include "platform/files/Files.h"
 #include "platform/files/ReplaceMatches.h"
+#include "platform/files/Spelling.h"
 #include "platform/files/Windows1252.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "core/Carpeta.h"
 #include "core/Fallo.h"
 #include "platform/files/Files.h"
+#include "platform/files/Spelling.h"
 #include "platform/widgets/Look.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/Reloj.h"
 #include "core/Transaccion.h"
 #include "core/clsBDD.h"
-#include "platform/files/Files.h"
+#include "platform/files/Spelling.h"
 #include "reports/PaginaDeReporte.h"
 #include "reports/RenglonDeHoja.h"
 

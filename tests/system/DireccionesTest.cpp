@@ -2,6 +2,7 @@
 #include <QUrl>
 
 #include "platform/files/Files.h"
+#include "platform/files/Spelling.h"
 #include "platform/files/Windows1252.h"
 #include "system/Escrituras.h"
 

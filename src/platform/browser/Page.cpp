@@ -7,8 +7,10 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
+#include "platform/files/Beneath.h"
 #include "platform/files/Files.h"
 #include "platform/files/ReplaceMatches.h"
+#include "platform/files/Spelling.h"
 #include "platform/files/Windows1252.h"
 
 namespace platform {

@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 
 #include "platform/database/DatabaseError.h"
+#include "platform/files/Beneath.h"
 #include "platform/files/Files.h"
 #include "platform/files/IniFile.h"
+#include "platform/files/Spelling.h"
 
 namespace platform {
 

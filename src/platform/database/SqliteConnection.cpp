@@ -12,7 +12,8 @@
 #include <QUrl>
 #include <cstring>
 
-#include "platform/files/Files.h"
+#include "platform/files/Beneath.h"
+#include "platform/files/Sharing.h"
 
 namespace platform {
 namespace {

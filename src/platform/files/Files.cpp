@@ -2,227 +2,27 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
-#include <linux/openat2.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QUrl>
-#include <deque>
 #include <functional>
-#include <vector>
+
+#include "platform/files/Beneath.h"
+#include "platform/files/Sharing.h"
 
 namespace platform {
 namespace {
 
 const QString kLink = "es un enlace simbólico";
-const QString kOutside = "lleva fuera de la carpeta del programa";
 const QString kNotAFile = "no es un archivo común";
 const QString kTooBig = "pasa de 1 MB";
 
 // The settings are a few lines; anything bigger is somebody's doing, and is not to be read into memory.
 constexpr qint64 kSettingsLimit = 1024 * 1024;
-
-// Keeps errno as the failure left it.
-void closeKeepingError(int handle) {
-    const int error = errno;
-    ::close(handle);
-    errno = error;
-}
-
-// `path` relative to `folder` when it lies below it, going by the names alone; empty when it does not, or
-// when it is the folder itself. Both are absolute and clean.
-QString relativeBelow(const QString& folder, const QString& path) {
-    const qsizetype prefix = folder.endsWith('/') ? folder.size() : folder.size() + 1;
-    if (path.size() <= prefix || !path.startsWith(folder) || path[prefix - 1] != '/') return {};
-    return path.sliced(prefix);
-}
-
-// Opens `rest`, relative to the program folder `root` (reached as `rootPath`), without ever leaving the
-// folder: each link on the way is followed by hand and must stay below it, an absolute one by naming the
-// folder. This is what the system does in one call where it can; here it also serves absolute links and
-// systems that lack the call. Without O_NOFOLLOW in `flags` a link at the last name is followed as well.
-int openByHand(int root, const QString& rootPath, const QByteArray& rest, int flags, mode_t mode) {
-    std::vector<int> folders{::fcntl(root, F_DUPFD_CLOEXEC, 0)};
-    const auto closeAll = qScopeGuard([&folders] {
-        const int error = errno;
-        for (const int folder : folders) ::close(folder);
-        errno = error;
-    });
-    if (folders.front() < 0) return -1;
-    const auto fail = [](int error) {
-        errno = error;
-        return -1;
-    };
-    std::deque<QByteArray> parts;
-    for (const QByteArray& part : rest.split('/')) parts.push_back(part);
-    const bool follow = !(flags & O_NOFOLLOW);
-    int links = 0;
-    while (!parts.empty()) {
-        const QByteArray name = parts.front();
-        parts.pop_front();
-        if (name.isEmpty() || name == ".") {
-            if (!parts.empty()) continue;
-            return ::openat(folders.back(), ".", flags, mode);
-        }
-        if (name == "..") {
-            if (folders.size() == 1) return fail(EXDEV);
-            ::close(folders.back());
-            folders.pop_back();
-            if (!parts.empty()) continue;
-            return ::openat(folders.back(), ".", flags, mode);
-        }
-        const bool last = parts.empty();
-        char target[PATH_MAX];
-        const ssize_t length =
-            last && !follow ? -1 : ::readlinkat(folders.back(), name.constData(), target, sizeof target);
-        if (length < 0) {
-            // Not a link. Should one take its place meanwhile, the open refuses it.
-            if (last) return ::openat(folders.back(), name.constData(), flags | O_NOFOLLOW, mode);
-            const int folder =
-                ::openat(folders.back(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (folder < 0) return -1;
-            folders.push_back(folder);
-            continue;
-        }
-        if (length == sizeof target || ++links > 40) return fail(ELOOP);
-        QByteArray leads(target, length);
-        if (leads.startsWith('/')) {
-            const QString absolute = QDir::cleanPath(QFile::decodeName(leads));
-            const QString canonical = QFileInfo(rootPath).canonicalFilePath();
-            QString within;
-            for (const QString& folder : {rootPath, canonical}) {
-                if (!folder.isEmpty()) within = absolute == folder ? "." : relativeBelow(folder, absolute);
-                if (!within.isEmpty()) break;
-            }
-            if (within.isEmpty()) return fail(EXDEV);
-            leads = QFile::encodeName(within);
-            while (folders.size() > 1) {
-                ::close(folders.back());
-                folders.pop_back();
-            }
-        }
-        const QList<QByteArray> through = leads.split('/');
-        for (auto part = through.rbegin(); part != through.rend(); ++part) parts.push_front(*part);
-    }
-    return fail(ENOENT);
-}
-
-// A handle of `path` opened with `flags`, or -1 and errno. What is below the program folder is reached from
-// the folder without leaving it, so that no link on the way, nor one at the last name where `flags` has
-// O_NOFOLLOW, leads anywhere else; what leads out fails with EXDEV. The folder itself and what is above it
-// are the administrator's, and are opened as they are named.
-int openAt(const QString& path, int flags, mode_t mode = 0) {
-    flags |= O_CLOEXEC;
-    const QString below = belowProgramFolder(path);
-    if (below.isEmpty()) return ::open(QFile::encodeName(path).constData(), flags, mode);
-    const QString root = programFolder();
-    const int folder = ::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return -1;
-    const QByteArray rest = QFile::encodeName(below);
-    open_how how{.flags = static_cast<quint64>(flags),
-                 .mode = (flags & (O_CREAT | O_TMPFILE)) ? mode : 0,
-                 .resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS};
-    int file = static_cast<int>(::syscall(SYS_openat2, folder, rest.constData(), &how, sizeof how));
-    // An absolute link may still lead within; and an old system lacks the call, or a rename meanwhile made
-    // it give up.
-    if (file < 0 && (errno == EXDEV || errno == ENOSYS || errno == EAGAIN)) {
-        file = openByHand(folder, root, rest, flags, mode);
-    }
-    closeKeepingError(folder);
-    return file;
-}
-
-// Whether the entry at `path` is a link, reached as openAt reaches it.
-bool isLink(const QString& path) {
-    const int entry = openAt(path, O_PATH | O_NOFOLLOW);
-    if (entry < 0) return false;
-    struct stat status {};
-    const bool link = ::fstat(entry, &status) == 0 && S_ISLNK(status.st_mode);
-    ::close(entry);
-    return link;
-}
-
-// The folder that holds `path`, for the *at calls; -1 and errno when it cannot be reached.
-int openParent(const QString& path, int flags = O_PATH) {
-    return openAt(QFileInfo(path).path(), flags | O_DIRECTORY);
-}
-
-// The names in the folder that `handle` has open for reading, but for those that begin with a dot, which a
-// listing hides.
-QStringList namesIn(int handle) {
-    const int listed = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
-    DIR* const entries = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (!entries) {
-        if (listed >= 0) ::close(listed);
-        return {};
-    }
-    const auto closeEntries = qScopeGuard([entries] { ::closedir(entries); });
-    QStringList names;
-    while (const dirent* entry = ::readdir(entries)) {
-        if (entry->d_name[0] != '.') names << QFile::decodeName(entry->d_name);
-    }
-    return names;
-}
-
-QString nameOnDisk(const QString& folder, const QString& name) {
-    const int handle = openAt(folder, O_RDONLY | O_DIRECTORY);
-    if (handle < 0) return name;
-    const auto closeHandle = qScopeGuard([handle] { ::close(handle); });
-    struct stat status {};
-    if (::fstatat(handle, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
-        return name;
-    for (const QString& found : namesIn(handle)) {
-        if (found.compare(name, Qt::CaseInsensitive) == 0) return found;
-    }
-    return name;
-}
-
-// How private an entry made in `folder` is kept.
-class Keeping {
-public:
-    explicit Keeping(int folder) {
-        struct stat status {};
-        if (::fstat(folder, &status) != 0) return;
-        group_ = status.st_gid;
-        shared_ = (status.st_mode & S_IRWXG) == S_IRWXG;
-        // Then the new entry has the folder's group from the start.
-        inherited_ = (status.st_mode & S_ISGID) || group_ == ::getegid();
-    }
-
-    bool shared() const { return shared_; }
-
-    // To make the entry with: until it has the group, the group gets nothing.
-    mode_t creationMode(bool isFolder) const { return mode(isFolder, shared_ && inherited_); }
-
-    // Gives what was just made its permissions. A share that keeps no permissions of its own may refuse
-    // them, and there the share decides who reads the file: that is no reason to lose it.
-    void keep(int entry, bool isFolder) const {
-        struct stat status {};
-        const bool shared = shared_ && ::fstat(entry, &status) == 0 &&
-                            (status.st_gid == group_ || ::fchown(entry, -1, group_) == 0);
-        // Not through QFile: it would clear the set-group-id bit of a folder.
-        ::fchmod(entry, mode(isFolder, shared));
-    }
-
-private:
-    static mode_t mode(bool isFolder, bool shared) {
-        if (isFolder) return shared ? S_ISGID | S_IRWXU | S_IRWXG : S_IRWXU;
-        return shared ? S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP : S_IRUSR | S_IWUSR;
-    }
-
-    bool shared_ = false;
-    gid_t group_ = 0;
-    bool inherited_ = false;
-};
 
 // A file opened for reading, or why it is not.
 struct Opening {
@@ -408,72 +208,19 @@ bool makeFolders(const QString& path) {
 
 }  // namespace
 
-QString findPath(const QString& base, const QString& relative) {
-    const QStringList parts = QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts);
-    // Mostly it is spelled as on disk already, which one call tells.
-    QString path = base + (parts.isEmpty() ? QString() : '/' + parts.join('/'));
-    if (entryExists(path)) return path;
-    path = base;
-    for (const QString& part : parts) path += '/' + nameOnDisk(path, part);
-    return path;
-}
-
-QString addressOnDisk(const QString& folder, const QString& address) {
-    // A scheme (or a drive), an absolute path or a place within the page itself.
-    static const QRegularExpression notRelative(R"(^(?:[a-z][a-z0-9+.-]*:|[/\\#?]))",
-                                                QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression query("[?#]");
-    if (notRelative.match(address).hasMatch()) return address;
-
-    const qsizetype end = address.indexOf(query);
-    const QString path = address.left(end);
-    QString place = QFileInfo(folder).absoluteFilePath();
-    // Past a part that is not a plain name there is no telling which folder is meant.
-    bool known = true;
-    const auto spelled = [&](const QString& part) {
-        const QString name = QUrl::fromPercentEncoding(part.toUtf8());
-        if (name == "..") {
-            place = QFileInfo(place).path();
-        } else if (!isPlainFileName(name)) {
-            known = name == "." || name.isEmpty();
-        } else {
-            const QString onDisk = nameOnDisk(place, name);
-            place += '/' + onDisk;
-            if (onDisk != name) return QString::fromLatin1(QUrl::toPercentEncoding(onDisk));
-        }
-        return part;
-    };
-
-    QString result;
-    for (qsizetype start = 0;;) {
-        qsizetype stop = start;
-        while (stop < path.size() && path[stop] != '/' && path[stop] != '\\') ++stop;
-        const QString part = path.sliced(start, stop - start);
-        result += known ? spelled(part) : part;
-        if (stop == path.size()) break;
-        result += path[stop];
-        start = stop + 1;
+QStringList namesIn(int handle) {
+    const int listed = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+    DIR* const entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0) ::close(listed);
+        return {};
     }
-    return result + address.sliced(path.size());
-}
-
-bool isPlainFileName(const QString& name) {
-    const auto forbidden = [](QChar c) { return c == '/' || c == '\\' || c == ':' || c < ' '; };
-    return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
-}
-
-int openFolderOf(const QString& path) {
-    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (belowProgramFolder(file).isEmpty()) {
-        errno = EXDEV;
-        return -1;
+    const auto closeEntries = qScopeGuard([entries] { ::closedir(entries); });
+    QStringList names;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (entry->d_name[0] != '.') names << QFile::decodeName(entry->d_name);
     }
-    return openParent(file);
-}
-
-// What leads out of the program folder is refused with EXDEV.
-QString reasonOf(int error) {
-    return error == EXDEV ? kOutside : qt_error_string(error);
+    return names;
 }
 
 bool isOutOfReach(const QString& path) {
@@ -598,68 +345,12 @@ void writeFile(const QString& path, const QByteArray& bytes, FileAccess access) 
     ::fsync(folder);
 }
 
-QString programFolder() {
-    const QString chosen = qEnvironmentVariable("RAZOZU_DIR");
-    return QDir::cleanPath(chosen.isEmpty() ? QCoreApplication::applicationDirPath()
-                                            : QDir(chosen).absolutePath());
-}
-
-QString belowProgramFolder(const QString& path) {
-    return relativeBelow(programFolder(), QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-}
-
 void onFolderMade(std::function<void(const QString&)> hook) {
     folderMade = std::move(hook);
 }
 
 bool FileError::denied() const {
     return code_ == EACCES || code_ == EPERM;
-}
-
-void adoptFile(const QString& path) {
-    const int folder = openParent(path);
-    if (folder < 0) return;
-    const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
-    const Keeping keeping(folder);
-    if (!keeping.shared()) return;
-    // Without following a link, and without waiting on a pipe that somebody put there.
-    const int file = ::openat(folder, QFile::encodeName(QFileInfo(path).fileName()).constData(),
-                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return;
-    struct stat status {};
-    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
-        keeping.keep(file, false);
-    }
-    ::close(file);
-}
-
-std::optional<GroupFolder> groupNotJoined(const QString& path) {
-    struct stat status {};
-    QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    while (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
-        if (folder == "/") return std::nullopt;
-        folder = QFileInfo(folder).path();
-    }
-    if (!S_ISDIR(status.st_mode) || (status.st_mode & S_IRWXG) != S_IRWXG) return std::nullopt;
-    std::vector<gid_t> groups(std::max(::getgroups(0, nullptr), 0));
-    groups.resize(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0));
-    groups.push_back(::getegid());
-    if (std::ranges::find(groups, status.st_gid) != groups.end()) return std::nullopt;
-
-    std::vector<char> buffer(16'384);
-    // Only where the system does not list the owner: a group made before an account may have its number.
-    passwd owner{};
-    passwd* listed = nullptr;
-    const bool ownersOwn =
-        ::getpwuid_r(status.st_uid, &owner, buffer.data(), buffer.size(), &listed) == 0 && listed
-            ? owner.pw_gid == status.st_gid
-            : status.st_gid == status.st_uid;
-    group entry{};
-    group* found = nullptr;
-    if (::getgrgid_r(status.st_gid, &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
-        return GroupFolder{folder, QString::fromLocal8Bit(found->gr_name), ownersOwn};
-    }
-    return GroupFolder{folder, QString::number(status.st_gid), ownersOwn};
 }
 
 }  // namespace platform
