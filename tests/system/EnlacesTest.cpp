@@ -884,6 +884,16 @@ const CodigoAjeno kCodigosAjenos[]{
     {"DisparadorEnLasHuellas", "HuellasRiduzevi.db",
      "CREATE TRIGGER ajeno AFTER INSERT ON enroll BEGIN SELECT 1; END;",
      "El archivo tiene un disparador que este sistema no creó: ajeno."},
+    // The engine takes a row for a trigger or a view whatever the case of its kind.
+    {"DisparadorConSuTipoEnMayusculas", "riduzevi.db",
+     "CREATE TRIGGER ajeno AFTER INSERT ON REGISTRO BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS "
+     "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END; PRAGMA writable_schema = ON; "
+     "UPDATE sqlite_master SET type = 'TRIGGER' WHERE name = 'ajeno';",
+     "El archivo tiene un disparador que este sistema no creó: ajeno."},
+    {"VistaConSuTipoEnMayusculas", "riduzevi.db",
+     "CREATE VIEW vista AS SELECT * FROM PERSONAL; PRAGMA writable_schema = ON; "
+     "UPDATE sqlite_master SET type = 'View' WHERE name = 'vista';",
+     "El archivo tiene una vista que este sistema no creó: vista."},
     {"LosDelPrograma", "riduzevi.db", "", ""},
 };
 

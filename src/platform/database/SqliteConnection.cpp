@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QSqlDriver>
 #include <QThread>
@@ -244,19 +245,23 @@ void SqliteConnection::refuseOthers(const std::vector<Table>& tables) {
 
 void SqliteConnection::refuseWhatOthersMadeToRun(const std::vector<Table>& tables) {
     // Whoever can write the file can add a trigger that our registrations would set off, or a view that our
-    // queries would read, and have it run for ever. Ours are the uniqueness triggers, word for word.
+    // queries would read, and have it run for ever. Ours are the uniqueness triggers, word for word. The
+    // engine reads the kind of a row in any case, and may so be handed a trigger under "TRIGGER"; only the
+    // tables and indexes, under the names that the engine itself writes, are left to the other checks.
     QSet<QString> ours;
     for (const Table& table : tables) {
         for (const QString& trigger : uniquenessTriggers(table)) ours << trigger;
     }
-    run("SELECT type, name, sql FROM sqlite_master WHERE type IN ('trigger', 'view') ORDER BY name", {},
+    static const QHash<QString, QString> kKinds{
+        {"trigger", "un disparador"}, {"view", "una vista"}, {"table", "una tabla"}, {"index", "un índice"}};
+    run("SELECT type, name, sql FROM sqlite_master WHERE type NOT IN ('table', 'index') ORDER BY name", {},
         [&](QSqlQuery& query) {
             while (query.next()) {
-                const bool view = query.value(0).toString() == "view";
-                if (!view && ours.contains(query.value(2).toString())) continue;
+                const QString kind = query.value(0).toString();
+                if (kind == "trigger" && ours.contains(query.value(2).toString())) continue;
                 throw DatabaseError(
                     QString("El archivo tiene %1 que este sistema no creó: %2.")
-                        .arg(view ? "una vista" : "un disparador", query.value(1).toString()));
+                        .arg(kKinds.value(kind.toLower(), "un elemento"), query.value(1).toString()));
             }
         });
 }
