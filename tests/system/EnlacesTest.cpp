@@ -798,13 +798,17 @@ QString SinConexion(const QString& seccion) {
 struct OrigenAjeno {
     const char* nombre;
     QString seccion;
-    // With %1 for the program folder and %2 for the other folder.
+    // With %1 for the program folder, %2 for the other folder and %3 for a link to the program folder beside
+    // it, as an administrator may make.
     QString base;
     // What the start says that it names, in the same way; empty when the source serves.
     QString nombrada;
 
     QString En(const QString& texto, const QString& programa, const QString& ajena) const {
-        return QString(texto).replace("%1", programa).replace("%2", ajena);
+        return QString(texto)
+            .replace("%1", programa)
+            .replace("%2", ajena)
+            .replace("%3", programa + "-enlace");
     }
 };
 
@@ -817,6 +821,7 @@ const OrigenAjeno kOrigenesAjenos[]{
     {"LaBaseDeOtraCarpeta", "QTVRiduzevi", "%2/riduzevi.db", "%2/riduzevi.db"},
     {"LasHuellasPorRutaAbsoluta", "QTVHuellasChe", "%2/vacio.txt", "%2/vacio.txt"},
     {"PorRutaAbsolutaDentro", "QTVRiduzevi", "%1/riduzevi.db", ""},
+    {"PorOtroEnlaceALaCarpeta", "QTVRiduzevi", "%3/riduzevi.db", ""},
 };
 
 void PrintTo(const OrigenAjeno& caso, std::ostream* salida) {
@@ -837,6 +842,7 @@ TEST_P(OrigenFuera, NoSeAbreNiSeHaceNadaFuera) {
     ASSERT_TRUE(QFile(ajena + "/vacio.txt").open(QIODevice::WriteOnly));
     ASSERT_TRUE(QFile::copy(Ruta("riduzevi.db"), ajena + "/riduzevi.db"));
     ASSERT_TRUE(QFile::link(ajena, Ruta("datos")));
+    ASSERT_TRUE(QFile::link(programa, programa + "-enlace"));
     EscribeArchivo("config.ini", "[BASEDEDATOS]\nCONEXION=1\nCONEXIONFINGER=1\n");
     QByteArray origenes;
     for (const auto& [seccion, archivo] : {std::pair<QString, QString>{"QTVRiduzevi", "riduzevi.db"},

@@ -141,11 +141,21 @@ int openParent(const QString& path, int flags) {
 
 int openFolderOf(const QString& path) {
     const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (belowProgramFolder(file).isEmpty()) {
+    QString below = belowProgramFolder(file);
+    // The program folder and what is above it may be links, so a file may name the folder by its real path or
+    // through another link to it. Its way is still judged as the file's folder is reached from the program
+    // folder.
+    if (below.isEmpty()) {
+        const QString root = QFileInfo(programFolder()).canonicalFilePath();
+        const QString folder = QFileInfo(QFileInfo(file).path()).canonicalFilePath();
+        if (!root.isEmpty() && !folder.isEmpty())
+            below = relativeBelow(root, folder + '/' + QFileInfo(file).fileName());
+    }
+    if (below.isEmpty()) {
         errno = EXDEV;
         return -1;
     }
-    return openParent(file);
+    return openParent(programFolder() + '/' + below);
 }
 
 bool isLink(const QString& path) {

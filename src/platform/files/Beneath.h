@@ -28,12 +28,12 @@ int openAt(const QString& path, int flags, mode_t mode = 0);
 // The folder that holds `path`, for the *at calls; -1 and errno when it cannot be reached.
 int openParent(const QString& path, int flags = O_PATH);
 
-// A handle of the folder that holds `path`, a file below the program folder, reached from the program folder
-// as everything below it is; -1 and errno when it cannot be, EXDEV where the path, or a folder on the way,
-// leads out of the program folder. Through it, "/proc/self/fd/<handle>/<name>" names that file and those
-// beside it in that very folder, whatever takes the place of a name on the way meanwhile: so a library that
-// opens files by their names, and does not turn that name back into a path, opens none elsewhere. The caller
-// closes it.
+// A handle of the folder that holds `path`, a file below the program folder, named by the folder's path, its
+// real path or another link to it, reached from the program folder as everything below it is; -1 and errno
+// when it cannot be, EXDEV where the path, or a folder on the way, leads out of the program folder. Through
+// it, "/proc/self/fd/<handle>/<name>" names that file and those beside it in that very folder, whatever takes
+// the place of a name on the way meanwhile: so a library that opens files by their names, and does not turn
+// that name back into a path, opens none elsewhere. The caller closes it.
 int openFolderOf(const QString& path);
 
 // Whether the entry at `path` is a link, reached as openAt reaches it.
