@@ -28,6 +28,8 @@
 #include "personnel/HuellaDelEmpleado.h"
 #include "personnel/frmCredencial.h"
 #include "platform/database/ConnectionPool.h"
+#include "platform/database/DataSource.h"
+#include "platform/database/SqliteConnection.h"
 #include "platform/files/Files.h"
 #include "platform/widgets/Grid.h"
 #include "reports/frmRepAsistencias.h"
@@ -864,6 +866,28 @@ TEST_P(OrigenFuera, NoSeAbreNiSeHaceNadaFuera) {
     }
     platform::closeIdleConnections();
     EXPECT_EQ(Todo(ajena), antes);
+}
+
+// The engine deletes a database's shared memory by the name that the first connection to it gave, through its
+// handle of the folder, when the last one closes: by then that handle's number may be another folder's.
+TEST_F(ConEnlaces, UnaBaseAbiertaDosVecesNoBorraNadaEnOtraCarpeta) {
+    ASSERT_EQ(Arranca(), "");
+    platform::closeIdleConnections();
+    const platform::DataSource fuente = platform::DataSource::find(RutaOrigenes(), gsConexion);
+    ASSERT_TRUE(QDir().mkdir(Ruta("otra")));
+    EscribeArchivo("otra/riduzevi.db-shm", "de otra carpeta");
+    auto primera = std::make_unique<platform::SqliteConnection>(fuente);
+    primera->scalar("SELECT count(*) FROM CONFIG");
+    auto segunda = std::make_unique<platform::SqliteConnection>(fuente);
+    segunda->scalar("SELECT count(*) FROM CONFIG");
+    primera.reset();
+    // The lowest free number, which the first connection's folder would have left.
+    const int otra = ::open(QFile::encodeName(Ruta("otra")).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(otra, 0);
+    segunda.reset();
+    ::close(otra);
+    EXPECT_EQ(LeeArchivo("otra/riduzevi.db-shm"), "de otra carpeta");
+    EXPECT_FALSE(QFileInfo::exists(Ruta("riduzevi.db-shm")));
 }
 
 // What another account of the group planted in a shared database for the engine to run on the program's

@@ -1,6 +1,7 @@
 #include "platform/database/SqliteConnection.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -12,6 +13,8 @@
 #include <QThread>
 #include <QUrl>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "platform/files/Beneath.h"
 #include "platform/files/Sharing.h"
@@ -111,20 +114,39 @@ void likeInAnyCase(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_int(context, sqlite3_strlike(folded(pattern), folded(text), '\\') == 0);
 }
 
-}  // namespace
-
-HeldFolder::HeldFolder(const QString& file) : handle_(openFolderOf(file)) {
-    if (handle_ < 0) {
+// The engine keeps the name of a database's shared memory as the first connection to it gave it, and deletes
+// that file by that name when the last one closes. So one handle of each folder serves every connection to a
+// file of it, and stays open as long as any of them: a handle closed meanwhile could be given to another
+// folder, and the name lead there. Takes `opened`, a handle of the folder or -1 and errno.
+std::shared_ptr<const int> sharedFolder(int opened) {
+    struct stat status {};
+    if (opened < 0 || ::fstat(opened, &status) != 0) {
         const int error = errno;
+        if (opened >= 0) ::close(opened);
         if (error == ENOENT || error == ENOTDIR) throw DatabaseError("El archivo no existe.");
         throw DatabaseError(QString("No se logró llegar a su carpeta (%1).").arg(reasonOf(error)));
     }
-    throughHandle_ =
-        "/proc/self/fd/" + QString::number(handle_) + '/' + QFileInfo(QDir::cleanPath(file)).fileName();
+    static std::mutex guard;
+    static std::map<std::pair<dev_t, ino_t>, std::weak_ptr<const int>> folders;
+    const std::lock_guard lock(guard);
+    std::weak_ptr<const int>& known = folders[{status.st_dev, status.st_ino}];
+    if (std::shared_ptr<const int> held = known.lock()) {
+        ::close(opened);
+        return held;
+    }
+    std::shared_ptr<const int> held(new int(opened), [](const int* handle) {
+        ::close(*handle);
+        delete handle;
+    });
+    known = held;
+    return held;
 }
 
-HeldFolder::~HeldFolder() {
-    ::close(handle_);
+}  // namespace
+
+HeldFolder::HeldFolder(const QString& file) : handle_(sharedFolder(openFolderOf(file))) {
+    throughHandle_ =
+        "/proc/self/fd/" + QString::number(*handle_) + '/' + QFileInfo(QDir::cleanPath(file)).fileName();
 }
 
 SqliteConnection::SqliteConnection(const DataSource& source)

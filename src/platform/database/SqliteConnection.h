@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCollator>
+#include <memory>
 
 #include "platform/database/Connection.h"
 
@@ -9,20 +10,17 @@ struct sqlite3;
 namespace platform {
 
 // The folder of a database file below the program folder, reached as every file of that folder is, and held
-// open so that the engine names the file, and makes its journals, through this handle alone. Throws
-// DatabaseError when it cannot be reached.
+// open so that the engine names the file, and makes its journals, through this handle alone. The connections
+// to files of one folder share its handle. Throws DatabaseError when it cannot be reached.
 class HeldFolder {
 public:
     explicit HeldFolder(const QString& file);
-    ~HeldFolder();
-    HeldFolder(const HeldFolder&) = delete;
-    HeldFolder& operator=(const HeldFolder&) = delete;
 
     // The file, named through the handle.
     const QString& throughHandle() const { return throughHandle_; }
 
 private:
-    int handle_;
+    std::shared_ptr<const int> handle_;
     QString throughHandle_;
 };
 
