@@ -241,8 +241,11 @@ TEST_P(Cierre, UnFalloNoDejaRastro) {
     EsperaRechazo(corte, "No se logró escribir el archivo");
     QFile::remove(Ruta(kDatos));
 
+    // On SQLite the trigger never runs: the write that would set it off fails, naming it.
     RechazaEscrituras("ABONODESC");
-    EsperaRechazo(corte, "rechazada");
+    EsperaRechazo(corte, GetParam() == Motor::SQLite ? "El archivo tiene un disparador o una vista que este "
+                                                       "sistema no creó: rechaza_ABONODESC_INSERT."
+                                                     : "rechazada");
 }
 
 TEST_P(Cierre, MatarloEnCualquierMomentoLoDejaEnteroOIntacto) {

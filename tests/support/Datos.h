@@ -9,7 +9,8 @@ void Sql(const QString& sql, const Valores& parametros = {});
 // Each row as its values joined by "|", with "NULL" for a null.
 QStringList Consulta(const QString& sql, const Valores& parametros = {});
 
-// Every write to the table fails from now on, on either engine.
+// Every write to the table fails from now on, on either engine: on SQLite the program refuses to run the
+// trigger that this plants, so the statement that would set it off fails.
 void RechazaEscrituras(const QString& tabla);
 
 // A shift for AltaHorario. Times earlier than the entry fall on the next day.

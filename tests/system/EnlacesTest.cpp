@@ -1,11 +1,14 @@
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDirIterator>
 #include <QListWidget>
 #include <QProcess>
 #include <QTest>
+#include <QtEndian>
 #include <atomic>
 #include <thread>
 
@@ -924,6 +927,25 @@ const CodigoAjeno kCodigosAjenos[]{
      "CREATE VIEW vista AS SELECT * FROM PERSONAL; PRAGMA writable_schema = ON; "
      "UPDATE sqlite_master SET type = 'View' WHERE name = 'vista';",
      "El archivo tiene una vista que este sistema no creó: vista."},
+    // What a table's definition evaluates for each row: strings of hundreds of megabytes.
+    {"RestriccionQueHaceCadenasEnormes", "riduzevi.db",
+     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'cNombre TEXT COLLATE "
+     "RTRIM)', "
+     "'cNombre TEXT COLLATE RTRIM, CHECK (length(printf(''%.*c'', 200000000, ''x'')) > 0))') "
+     "WHERE name = 'REGISTRO';",
+     "El archivo tiene una tabla con una definición que este sistema no creó: REGISTRO."},
+    {"ColumnaCalculada", "riduzevi.db",
+     "ALTER TABLE PERSONAL ADD COLUMN grande TEXT AS (printf('%.*c', 200000000, 'x'));",
+     "El archivo tiene una tabla con una definición que este sistema no creó: PERSONAL."},
+    {"IndiceDeUnaExpresion", "HuellasRiduzevi.db",
+     "CREATE INDEX grande ON enroll (length(printf('%.*c', 200000000, template)));",
+     "El archivo tiene un índice con una definición que este sistema no creó: grande."},
+    // What computes nothing may stay: a closing's copy of a table, an index of columns, the engine's figures.
+    {"UnaCopiaUnIndiceYLasCifrasDelMotor", "riduzevi.db",
+     "CREATE TABLE copia AS SELECT * FROM PERSONAL; CREATE INDEX ix_copia ON copia (cNombre COLLATE NOCASE "
+     "DESC, "
+     "idPersonal); ALTER TABLE REGISTRO RENAME TO perdida; ALTER TABLE perdida RENAME TO REGISTRO; ANALYZE;",
+     ""},
     {"LosDelPrograma", "riduzevi.db", "", ""},
 };
 
@@ -958,6 +980,184 @@ TEST_P(CodigoPlantado, NoSeArrancaNiSeCambiaLaBase) {
     }
     platform::closeIdleConnections();
     EXPECT_EQ(Todo(CarpetaPrograma()), antes);
+}
+
+}  // namespace
+
+namespace {
+
+// A rollback journal that names another file as the super-journal of its transaction, as the engine writes
+// one when a transaction spans two databases: the engine reads the file of that name, and then deletes it.
+QByteArray DiarioQueNombra(const QString& otro) {
+    const QByteArray nombre = QFile::encodeName(otro);
+    const auto entero = [](quint32 valor) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(valor, bytes.data());
+        return bytes;
+    };
+    quint32 suma = 0;
+    for (const char letra : nombre) suma += static_cast<unsigned char>(letra);
+    return QByteArray(512, 'x') + nombre + entero(nombre.size()) + entero(suma) +
+           QByteArray::fromHex("d9d505f920a163d7");
+}
+
+// What another account of the group put beside a database, under the name of one of its journals.
+struct JunteAjeno {
+    const char* nombre;
+    QString archivo;
+    // A pipe when empty.
+    bool tuberia;
+    // Done to the database first with the stock tool, as another program would.
+    QString antes;
+    // What the start says after the path of the database; empty when it starts.
+    QString dicho;
+};
+
+const JunteAjeno kJuntesAjenos[]{
+    {"DiarioQueNombraOtroArchivo", "riduzevi.db-journal", false, "", ""},
+    {"DiarioDeLasHuellasQueNombraOtroArchivo", "HuellasRiduzevi.db-journal", false, "", ""},
+    // In rollback mode, as another program may leave it, the journal is read, and its transaction undone.
+    {"DiarioQueNombraOtroArchivoSinWal", "riduzevi.db-journal", false, "PRAGMA journal_mode = DELETE;", ""},
+    {"TuberiaComoDiario", "riduzevi.db-journal", true, "",
+     "El archivo riduzevi.db-journal no es un archivo común: quítelo de la carpeta."},
+    {"TuberiaComoDiarioSinWal", "riduzevi.db-journal", true, "PRAGMA journal_mode = DELETE;",
+     "El archivo riduzevi.db-journal no es un archivo común: quítelo de la carpeta."},
+    {"TuberiaComoWal", "riduzevi.db-wal", true, "",
+     "El archivo riduzevi.db-wal no es un archivo común: quítelo de la carpeta."},
+    {"TuberiaComoMemoriaCompartida", "HuellasRiduzevi.db-shm", true, "",
+     "El archivo HuellasRiduzevi.db-shm no es un archivo común: quítelo de la carpeta."},
+};
+
+void PrintTo(const JunteAjeno& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
+
+class JuntePlantado : public ConEnlaces, public testing::WithParamInterface<JunteAjeno> {};
+INSTANTIATE_TEST_SUITE_P(, JuntePlantado, testing::ValuesIn(kJuntesAjenos),
+                         [](const auto& caso) { return caso.param.nombre; });
+
+TEST_P(JuntePlantado, NadaFueraSeLeeNiSeBorraNiSeEspera) {
+    const JunteAjeno& caso = GetParam();
+    ASSERT_EQ(Arranca(), "");
+    platform::closeIdleConnections();
+    const QString base = caso.archivo.section('-', 0, 0);
+    if (!caso.antes.isEmpty()) Sqlite3(base, caso.antes);
+    const QString secreto = carpeta_.filePath("ajena/secreto.txt");
+    {
+        QFile archivo(secreto);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly) && archivo.write("de nadie más") > 0);
+        ASSERT_TRUE(archivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    }
+    std::optional<Tuberia> tuberia;
+    Planta(caso.archivo, [&](const QString& ruta) {
+        if (caso.tuberia) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0660), 0);
+            tuberia.emplace(ruta);
+        } else {
+            EscribeArchivo(caso.archivo, DiarioQueNombra(secreto));
+        }
+    });
+    const QStringList antes = Todo(carpeta_.filePath("ajena"));
+
+    if (!caso.dicho.isEmpty()) {
+        guion.Error(QString("No se logró abrir la base de datos %1. %2").arg(Ruta(base), caso.dicho));
+    }
+    EXPECT_EQ(Main({"directo"}), caso.dicho.isEmpty());
+    EXPECT_EQ(Ventana("frmRiduzevi") != nullptr, caso.dicho.isEmpty());
+    EXPECT_FALSE(tuberia && tuberia->Esperada()) << "It waited on the pipe.";
+    platform::closeIdleConnections();
+    EXPECT_EQ(Todo(carpeta_.filePath("ajena")), antes);
+    EXPECT_EQ(Contenido(secreto), "de nadie más");
+}
+
+// A database in rollback mode, as an older installation left it when it was killed in the middle of a write:
+// its journal is the program's own, and the start undoes the write.
+TEST_F(ConEnlaces, UnDiarioDeVerdadSeDeshaceAlArrancar) {
+    ASSERT_EQ(Arranca(), "");
+    AltaEmpleado("7", "Ana", "Peña");
+    platform::closeIdleConnections();
+    const QStringList antes = Consulta("SELECT cNombre FROM PERSONAL");
+    platform::closeIdleConnections();
+    Sqlite3("riduzevi.db", "PRAGMA journal_mode = DELETE;");
+    const pid_t escritor = fork();
+    ASSERT_GE(escritor, 0);
+    if (escritor == 0) {
+        // A cache of one page writes the changed pages to the file before the commit that never comes.
+        sqlite3* base = nullptr;
+        sqlite3_open(QFile::encodeName(Ruta("riduzevi.db")).constData(), &base);
+        sqlite3_exec(base,
+                     "PRAGMA cache_size = 1; BEGIN; UPDATE PERSONAL SET cNombre = 'Otra'; "
+                     "INSERT INTO CONFIG SELECT * FROM CONFIG; INSERT INTO CONFIG SELECT * FROM CONFIG;",
+                     nullptr, nullptr, nullptr);
+        _exit(QFileInfo::exists(Ruta("riduzevi.db-journal")) ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(escritor, &estado, 0), escritor);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "It left no journal.";
+
+    EXPECT_EQ(Arranca(), "");
+    EXPECT_EQ(Consulta("SELECT cNombre FROM PERSONAL"), antes);
+    EXPECT_EQ(Consulta("PRAGMA quick_check"), QStringList("ok"));
+    EXPECT_FALSE(QFileInfo::exists(Ruta("riduzevi.db-journal")));
+}
+
+// What another account of the group does to the shared database while a terminal runs on it.
+struct ConTerminal : ConEnlaces {
+    void SetUp() override {
+        ASSERT_EQ(Arranca(), "");
+        AltaEmpleado("7", "Ana", "Peña");
+        platform::closeIdleConnections();
+        terminal.emplace();
+        ASSERT_EQ(Checa(), "ok");
+    }
+
+    // The employee types their number a minute after the last time.
+    QString Checa(Estacion& estacion) {
+        momento_ = momento_.addSecs(60);
+        return estacion.Haz("checa 7 " + momento_.toString(Qt::ISODate));
+    }
+    QString Checa() { return Checa(*terminal); }
+
+    std::optional<EstacionAbierta> terminal;
+
+private:
+    QDateTime momento_{QDate(2015, 3, 2), QTime(8, 0)};
+};
+
+TEST_F(ConTerminal, UnDisparadorQueSePlantaNoLaDetiene) {
+    const QString ajeno =
+        "CREATE TRIGGER ajeno AFTER INSERT ON REGISTRO BEGIN SELECT count(*) FROM (WITH RECURSIVE c(x) AS "
+        "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c); END;";
+    Sqlite3("riduzevi.db", ajeno);
+    EXPECT_EQ(Checa(), "Su registro NO se guardó");
+    EXPECT_EQ(Checa(), "Su registro NO se guardó");
+    // Whoever planted it can take it away again, and the terminal goes on.
+    Sqlite3("riduzevi.db", "DROP TRIGGER ajeno;");
+    EXPECT_EQ(Checa(), "ok");
+
+    // The same in a copy of the database that takes its place, with nothing left in the journal of the one
+    // that it replaces, so that the copy is what the next connection reads.
+    Sqlite3("riduzevi.db", "PRAGMA wal_checkpoint(TRUNCATE);");
+    Sqlite3("riduzevi.db", ".backup '" + Ruta("copia.db") + "'");
+    Sqlite3("copia.db", ajeno);
+    ASSERT_TRUE(::rename(QFile::encodeName(Ruta("copia.db")).constData(),
+                         QFile::encodeName(Ruta("riduzevi.db")).constData()) == 0);
+    EXPECT_EQ(Checa(), "Su registro NO se guardó");
+    EXPECT_EQ(Checa(), "Su registro NO se guardó");
+}
+
+// A journal of junk, which another workstation would take for a transaction to undo, and wait for every
+// other to let go of the database meanwhile.
+TEST_F(ConTerminal, UnDiarioDeBasuraNoDetieneANadie) {
+    EscribeArchivo("riduzevi.db-journal", QByteArray(600, 'X'));
+    Estacion otra;
+    otra.Ordena("arranca");
+    EXPECT_EQ(Checa(), "ok");
+    EXPECT_EQ(otra.Respuesta(), "ok");
+    EXPECT_EQ(Checa(otra), "ok");
+    EXPECT_EQ(Checa(), "ok");
+    // Nobody took it for theirs.
+    EXPECT_EQ(LeeArchivo("riduzevi.db-journal"), QByteArray(600, 'X'));
 }
 
 }  // namespace

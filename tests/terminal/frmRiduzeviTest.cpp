@@ -134,7 +134,9 @@ TEST_F(Terminal, SiLaFilaNoSeGuardaLoDiceEnLugarDeSaludar) {
     Pasa("12");
     EXPECT_EQ(Panel(), kNoGuardado);
     EXPECT_FALSE(Caja());
-    EXPECT_THAT(voz.Dicho(1), ElementsAre("Error al intentar registrar la entrada: 12\r\n1811: rechazada"));
+    EXPECT_THAT(voz.Dicho(1),
+                ElementsAre("Error al intentar registrar la entrada: 12\r\n23: El archivo tiene un "
+                            "disparador o una vista que este sistema no creó: rechaza_REGISTRO_INSERT."));
     Tic("tmrDatos");
     EXPECT_EQ(Panel(), "|||");
 

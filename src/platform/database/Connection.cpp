@@ -135,6 +135,12 @@ bool Connection::hasNoneOf(const std::vector<Table>& tables) {
     return std::ranges::none_of(tables, [&](const Table& table) { return hasTable(table.name); });
 }
 
+QString Connection::tableDefinition(const Table& table) const {
+    QStringList columns;
+    for (const Table::Column& column : table.columns) columns << column.name + ' ' + columnDefinition(column);
+    return QString("CREATE TABLE %1 (%2)").arg(table.name, columns.join(", "));
+}
+
 void Connection::ensureSchema(const std::vector<Table>& tables, const std::function<void()>& fill) {
     prepareStorage(tables);
     if (!hasNoneOf(tables)) return;
@@ -143,11 +149,7 @@ void Connection::ensureSchema(const std::vector<Table>& tables, const std::funct
     const auto undo = qScopeGuard([this] { rollback(); });
     if (!hasNoneOf(tables)) return;  // another workstation got there first
     for (const Table& table : tables) {
-        QStringList columns;
-        for (const Table::Column& column : table.columns) {
-            columns << column.name + ' ' + columnDefinition(column);
-        }
-        createTable(table, QString("CREATE TABLE %1 (%2)").arg(table.name, columns.join(", ")));
+        createTable(table, tableDefinition(table));
         for (const QStringList& index : table.indexes) {
             run(QString("CREATE INDEX ix_%1_%2 ON %1 (%3)").arg(table.name, index.first(), index.join(", ")));
         }

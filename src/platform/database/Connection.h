@@ -64,6 +64,8 @@ protected:
     // Fails if the query stopped on an error.
     static void check(const QSqlQuery& query);
     bool hasNoneOf(const std::vector<Table>& tables);
+    // The statement that creates the table.
+    QString tableDefinition(const Table& table) const;
 
 private:
     enum class State { Idle, Open, Failed };

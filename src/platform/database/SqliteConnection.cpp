@@ -8,15 +8,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
 #include <QThread>
-#include <QUrl>
-#include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 
-#include "platform/files/Beneath.h"
+#include "platform/database/SqliteFiles.h"
 #include "platform/files/Sharing.h"
 
 namespace platform {
@@ -41,47 +41,72 @@ const DataSource& existingFile(const DataSource& source, const QString& throughH
     if (!file.isWritable()) throw DatabaseError("No hay permiso para escribir en el archivo.");
     if (!QFileInfo(file.path()).isWritable())
         throw DatabaseError("No hay permiso para escribir en su carpeta.");
-    // SQLite would open these for reading only, and the connection would never write again.
-    for (const QString suffix : {"-wal", "-shm"}) {
-        if (::access(QFile::encodeName(throughHandle + suffix).constData(), W_OK) != 0 && errno == EACCES) {
+    for (const QString suffix : {"-journal", "-wal", "-shm"}) {
+        const QByteArray journal = QFile::encodeName(throughHandle + suffix);
+        // The engine's file layer opens none of these either, but a message that names it tells what to do.
+        struct stat status {};
+        if (::lstat(journal.constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+            !S_ISLNK(status.st_mode)) {
+            throw DatabaseError(QString("El archivo %1 no es un archivo común: quítelo de la carpeta.")
+                                    .arg(file.fileName() + suffix));
+        }
+        // SQLite would open these for reading only, and the connection would never write again.
+        if (suffix != "-journal" && ::access(journal.constData(), W_OK) != 0 && errno == EACCES) {
             throw DatabaseError("No hay permiso para escribir en " + file.fileName() + suffix + '.');
         }
     }
     return source;
 }
 
-sqlite3_vfs* usualEngineFiles() {
-    static sqlite3_vfs* const usual = sqlite3_vfs_find(nullptr);
-    return usual;
+// The program's triggers, each with its table.
+std::map<std::string, std::string> triggersOf(const std::vector<Table>& tables) {
+    std::map<std::string, std::string> triggers;
+    for (const Table& table : tables) {
+        if (table.columns.front().type != Table::Type::TextKey) continue;
+        for (const QString event : {"INSERT", "UPDATE"}) {
+            triggers.emplace(QString("ux_%1_%2").arg(table.name, event).toStdString(),
+                             table.name.toStdString());
+        }
+    }
+    return triggers;
 }
 
-int fullNameAsGiven(sqlite3_vfs* files, const char* name, int size, char* full) {
-    if (name[0] != '/') return usualEngineFiles()->xFullPathname(files, name, size, full);
-    if (std::strlen(name) >= static_cast<size_t>(size)) return SQLITE_CANTOPEN;
-    sqlite3_snprintf(size, full, "%s", name);
-    return SQLITE_OK;
+// The tables of each database that a start has prepared in this process: every later connection to it gets
+// the checks that the start gave the first.
+std::mutex preparedGuard;
+std::map<QString, std::vector<Table>> prepared;
+
+std::optional<std::vector<Table>> preparedTables(const QString& database) {
+    const std::lock_guard lock(preparedGuard);
+    const auto found = prepared.find(database);
+    if (found == prepared.end()) return std::nullopt;
+    return found->second;
 }
 
-// The engine's usual way with files, but for the full name of a file: the usual way turns /proc/self/fd/<n>
-// back into the folder's path by reading those links, and would then open the database and make its journals
-// by that path, in whatever folder has taken that name by then. This one keeps the name as it is given.
-const char* filesAsGiven() {
-    static const char* const name = [] {
-        static sqlite3_vfs files = *usualEngineFiles();
-        files.zName = "as-given";
-        files.xFullPathname = fullNameAsGiven;
-        files.pNext = nullptr;
-        sqlite3_vfs_register(&files, 0);
-        return files.zName;
-    }();
-    return name;
+// A definition that names its columns, their types and such constraints as compute nothing: nothing in it is
+// an expression that the engine would evaluate on the program's behalf. So are the copies that a closing
+// makes of its tables, and the engine's own bookkeeping.
+const QString kName = R"((?:[A-Za-z_]\w*|"(?:[^"]|"")*"|\[[^\]]*\]|`(?:[^`]|``)*`))";
+
+bool computesNothing(const QString& sql, const QString& kind) {
+    static const QRegularExpression table(
+        QString(R"(^CREATE\s+TABLE\s+%1\s*\(\s*%2(?:\s*,\s*%2)*\s*\)$)")
+            .arg(kName, kName + R"((?:\s+\w+|\s*\(\s*[+-]?\d+(?:\s*,\s*[+-]?\d+)?\s*\))*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression index(
+        QString(R"(^CREATE\s+(?:UNIQUE\s+)?INDEX\s+%1\s+ON\s+%1\s*\(\s*%2(?:\s*,\s*%2)*\s*\)$)")
+            .arg(kName, kName + R"((?:\s+COLLATE\s+)" + kName + R"()?(?:\s+(?:ASC|DESC))?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return (kind == "table" ? table : index).match(sql).hasMatch();
 }
 
-// So that the engine only opens the file, and never creates one where a link put there meanwhile leads; and
-// names it, and its journals, as given.
-QString withoutCreating(const QString& file) {
-    return "file:" + QString::fromLatin1(QUrl::toPercentEncoding(file, "/")) +
-           "?mode=rw&vfs=" + filesAsGiven();
+// What follows the table's name in its definition: the engine writes the name anew, quoted, when the table is
+// renamed.
+QString afterTheName(const QString& sql) {
+    static const QRegularExpression definition(
+        QString(R"(^CREATE\s+TABLE\s+%1\s*(.*)$)").arg(kName),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return definition.match(sql).captured(1);
 }
 
 QStringList uniquenessTriggers(const Table& table) {
@@ -114,52 +139,14 @@ void likeInAnyCase(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_int(context, sqlite3_strlike(folded(pattern), folded(text), '\\') == 0);
 }
 
-// The engine keeps the name of a database's shared memory as the first connection to it gave it, and deletes
-// that file by that name when the last one closes. So one handle of each folder serves every connection to a
-// file of it, and stays open as long as any of them: a handle closed meanwhile could be given to another
-// folder, and the name lead there. Takes `opened`, a handle of the folder or -1 and errno.
-std::shared_ptr<const int> sharedFolder(int opened) {
-    struct stat status {};
-    if (opened < 0 || ::fstat(opened, &status) != 0) {
-        const int error = errno;
-        if (opened >= 0) ::close(opened);
-        if (error == ENOENT || error == ENOTDIR) throw DatabaseError("El archivo no existe.");
-        throw DatabaseError(QString("No se logró llegar a su carpeta (%1).").arg(reasonOf(error)));
-    }
-    static std::mutex guard;
-    static std::map<std::pair<dev_t, ino_t>, std::weak_ptr<const int>> folders;
-    const std::lock_guard lock(guard);
-    std::weak_ptr<const int>& known = folders[{status.st_dev, status.st_ino}];
-    if (std::shared_ptr<const int> held = known.lock()) {
-        ::close(opened);
-        return held;
-    }
-    std::shared_ptr<const int> held(new int(opened), [](const int* handle) {
-        ::close(*handle);
-        delete handle;
-    });
-    known = held;
-    return held;
-}
-
 }  // namespace
-
-HeldFolder::HeldFolder(const QString& file) : handle_(sharedFolder(openFolderOf(file))) {
-    throughHandle_ =
-        "/proc/self/fd/" + QString::number(*handle_) + '/' + QFileInfo(QDir::cleanPath(file)).fileName();
-}
 
 SqliteConnection::SqliteConnection(const DataSource& source)
     : HeldFolder(source.database),
       Connection(existingFile(source, throughHandle()),
-                 "QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=" + QString::number(kLockWaitMs),
-                 withoutCreating(throughHandle())),
-      handle_(*static_cast<sqlite3* const*>(database().driver()->handle().constData())) {
-    // Any account of the group can write the file, and so put in it what the engine runs for us. The engine's
-    // own defences: no statement of this connection alters the file but through its tables, and what the file
-    // holds to run may call only the functions that can do no harm.
-    sqlite3_db_config(handle_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(handle_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+                 "QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=" + QString::number(kLockWaitMs), uri()),
+      handle_(*static_cast<sqlite3* const*>(database().driver()->handle().constData())),
+      defences_(handle_) {
     spanish_.setCaseSensitivity(Qt::CaseInsensitive);
     sqlite3_create_collation(handle_, kSpanishCollation, SQLITE_UTF8, &spanish_, compareInSpanish);
     sqlite3_create_function(handle_, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeInAnyCase,
@@ -172,6 +159,11 @@ SqliteConnection::SqliteConnection(const DataSource& source)
         throw DatabaseError("El archivo está dañado o no es una base de datos SQLite.", error.number());
     }
     shareJournals();
+    // The file may have been replaced since the start, by a copy that holds anything.
+    if (const auto tables = preparedTables(source.database)) {
+        checkStorage(*tables);
+        if (scalar("PRAGMA journal_mode").toString() != "wal") enterWalMode();
+    }
 }
 
 qint64 SqliteConnection::insert(const QString& sql, const QVariantList& parameters, const QString&) {
@@ -187,6 +179,8 @@ bool SqliteConnection::isAlive() {
 
 DatabaseError SqliteConnection::explained(const DatabaseError& error) const {
     const auto saying = [&](const QString& text) { return DatabaseError(text, error.number()); };
+    if (const QString refused = defences_.takeRefusal(); !refused.isEmpty()) return saying(refused);
+    if (const QString refused = takeRefusedFile(); !refused.isEmpty()) return saying(refused);
     // The rest of the number only tells which call failed.
     switch (error.number() & 0xFF) {
         case SQLITE_FULL: return saying("El disco está lleno.");
@@ -230,10 +224,26 @@ void SqliteConnection::createTable(const Table& table, const QString& statement)
 }
 
 void SqliteConnection::prepareStorage(const std::vector<Table>& tables) {
-    checkForDamage();
-    refuseOthers(tables);
-    refuseWhatOthersMadeToRun(tables);
+    {
+        const std::lock_guard lock(preparedGuard);
+        prepared.insert_or_assign(source().database, tables);
+    }
+    if (!checked_) checkStorage(tables);
     enterWalMode();
+}
+
+void SqliteConnection::checkStorage(const std::vector<Table>& tables) {
+    defences_.trust(triggersOf(tables));
+    try {
+        refuseOthers(tables);
+        // Before anything reads a table, whose definition the check of its rows would evaluate.
+        refuseWhatOthersMadeToRun(tables);
+    } catch (const DatabaseError& error) {
+        if (error.number() != SQLITE_CORRUPT) throw;
+        throw DatabaseError("El archivo está dañado.", SQLITE_CORRUPT);
+    }
+    checkForDamage();
+    checked_ = true;
 }
 
 void SqliteConnection::checkForDamage() {
@@ -267,25 +277,38 @@ void SqliteConnection::refuseOthers(const std::vector<Table>& tables) {
 
 void SqliteConnection::refuseWhatOthersMadeToRun(const std::vector<Table>& tables) {
     // Whoever can write the file can add a trigger that our registrations would set off, or a view that our
-    // queries would read, and have it run for ever. Ours are the uniqueness triggers, word for word. The
-    // engine reads the kind of a row in any case, and may so be handed a trigger under "TRIGGER"; only the
-    // tables and indexes, under the names that the engine itself writes, are left to the other checks.
-    QSet<QString> ours;
+    // queries would read, and have it run for ever; or give a table or an index a definition that the engine
+    // evaluates for every row, such as a CHECK. Ours are the uniqueness triggers and the tables, word for
+    // word, and the indexes of columns. The engine reads the kind of a row in any case, and may so be handed
+    // a trigger under "TRIGGER"; the tables and indexes under the names that the engine itself writes.
+    QSet<QString> ourTables;
+    QSet<QString> ourTriggers;
     for (const Table& table : tables) {
-        for (const QString& trigger : uniquenessTriggers(table)) ours << trigger;
+        ourTables << afterTheName(tableDefinition(table));
+        for (const QString& trigger : uniquenessTriggers(table)) ourTriggers << trigger;
     }
     static const QHash<QString, QString> kKinds{
         {"trigger", "un disparador"}, {"view", "una vista"}, {"table", "una tabla"}, {"index", "un índice"}};
-    run("SELECT type, name, sql FROM sqlite_master WHERE type NOT IN ('table', 'index') ORDER BY name", {},
-        [&](QSqlQuery& query) {
-            while (query.next()) {
-                const QString kind = query.value(0).toString();
-                if (kind == "trigger" && ours.contains(query.value(2).toString())) continue;
+    run("SELECT type, name, sql FROM sqlite_master ORDER BY name", {}, [&](QSqlQuery& query) {
+        while (query.next()) {
+            const QString kind = query.value(0).toString();
+            const QString name = query.value(1).toString();
+            const QVariant sql = query.value(2);
+            if (kind == "table" || kind == "index") {
+                // An index without a definition is the engine's, for a key or a unique column.
+                if (kind == "index" && sql.isNull()) continue;
+                const QString columns = afterTheName(sql.toString());
+                if (kind == "table" && !columns.isEmpty() && ourTables.contains(columns)) continue;
+                if (computesNothing(sql.toString(), kind)) continue;
                 throw DatabaseError(
-                    QString("El archivo tiene %1 que este sistema no creó: %2.")
-                        .arg(kKinds.value(kind.toLower(), "un elemento"), query.value(1).toString()));
+                    QString("El archivo tiene %1 con una definición que este sistema no creó: %2.")
+                        .arg(kind == "table" ? "una tabla" : "un índice", name));
             }
-        });
+            if (kind == "trigger" && ourTriggers.contains(sql.toString())) continue;
+            throw DatabaseError(QString("El archivo tiene %1 que este sistema no creó: %2.")
+                                    .arg(kKinds.value(kind.toLower(), "un elemento"), name));
+        }
+    });
 }
 
 void SqliteConnection::enterWalMode() {

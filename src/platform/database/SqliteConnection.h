@@ -1,28 +1,14 @@
 #pragma once
 
 #include <QCollator>
-#include <memory>
 
 #include "platform/database/Connection.h"
+#include "platform/database/SqliteDefences.h"
+#include "platform/database/SqliteFiles.h"
 
 struct sqlite3;
 
 namespace platform {
-
-// The folder of a database file below the program folder, reached as every file of that folder is, and held
-// open so that the engine names the file, and makes its journals, through this handle alone. The connections
-// to files of one folder share its handle. Throws DatabaseError when it cannot be reached.
-class HeldFolder {
-public:
-    explicit HeldFolder(const QString& file);
-
-    // The file, named through the handle.
-    const QString& throughHandle() const { return throughHandle_; }
-
-private:
-    std::shared_ptr<const int> handle_;
-    QString throughHandle_;
-};
 
 // The folder is a base, so that it is open before the engine opens the file and stays open until the engine
 // has closed it and removed its journals.
@@ -43,6 +29,8 @@ private:
     void prepareStorage(const std::vector<Table>& tables) override;
     void createTable(const Table& table, const QString& statement) override;
 
+    // Every check of what another account may have put in the file, before anything else reads it.
+    void checkStorage(const std::vector<Table>& tables);
     void checkForDamage();
     void refuseOthers(const std::vector<Table>& tables);
     void refuseWhatOthersMadeToRun(const std::vector<Table>& tables);
@@ -50,6 +38,9 @@ private:
     void shareJournals() const;
 
     sqlite3* handle_;
+    mutable Defences defences_;
+    // Whether the checks of what others may have put in the file have passed.
+    bool checked_ = false;
     QCollator spanish_{QLocale(QLocale::Spanish, QLocale::Mexico)};
 };
 

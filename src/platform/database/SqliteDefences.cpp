@@ -1,0 +1,45 @@
+#include "platform/database/SqliteDefences.h"
+
+#include <sqlite3.h>
+
+namespace platform {
+namespace {
+
+// The largest value that the program stores is a note as long as a clerk cares to type, or a fingerprint's
+// template of a few kilobytes. A value of this size is hundreds of pages of notes, and no expression in the
+// file makes a longer one, nor one of these for every argument of a function at once.
+constexpr int kLongestValue = 1 << 20;
+
+}  // namespace
+
+Defences::Defences(sqlite3* handle) {
+    // No statement of this connection alters the file but through its tables, and what the file holds to run
+    // may call only the functions that can do no harm.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, kLongestValue);
+    sqlite3_set_authorizer(handle, authorize, this);
+}
+
+// Called as a statement is compiled, for everything that it does; `inner` names the trigger or view that does
+// it, or is null for what the statement itself does. A trigger of the program's only counts the rows of its
+// own table.
+int Defences::authorize(void* self, int action, const char* first, const char* second, const char*,
+                        const char* inner) {
+    if (!inner) return SQLITE_OK;
+    auto* defences = static_cast<Defences*>(self);
+    const auto ours = defences->triggers_.find(inner);
+    if (ours != defences->triggers_.end()) {
+        if (action == SQLITE_SELECT) return SQLITE_OK;
+        if (action == SQLITE_READ && sqlite3_stricmp(first, ours->second.c_str()) == 0) return SQLITE_OK;
+        if (action == SQLITE_FUNCTION && sqlite3_stricmp(second, "count") == 0) return SQLITE_OK;
+        defences->refusal_ =
+            "El archivo tiene un disparador que este sistema no creó: " + QString(inner) + '.';
+        return SQLITE_DENY;
+    }
+    defences->refusal_ =
+        "El archivo tiene un disparador o una vista que este sistema no creó: " + QString(inner) + '.';
+    return SQLITE_DENY;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <string>
+
+struct sqlite3;
+
+namespace platform {
+
+// What keeps a connection's statements to what the program asks of them, when any account of the group may
+// write the file and so put in it what the engine would run on the program's behalf. Nothing of the kind runs
+// but the program's own triggers, and those only as far as they were made to go: a statement that would set
+// off anything else fails at once, as on any failure of the database, whenever that was put there. And no
+// value grows past the largest that the program stores.
+class Defences {
+public:
+    explicit Defences(sqlite3* handle);
+    Defences(const Defences&) = delete;
+    Defences& operator=(const Defences&) = delete;
+
+    // The program's own triggers, each with the table that it is on, the only one that it reads.
+    void trust(std::map<std::string, std::string> triggers) { triggers_ = std::move(triggers); }
+
+    // What these refused to run for the last statement that failed, in words for a message; empty when they
+    // refused nothing.
+    QString takeRefusal() { return std::exchange(refusal_, QString()); }
+
+private:
+    static int authorize(void* self, int action, const char* first, const char* second, const char* database,
+                         const char* inner);
+
+    std::map<std::string, std::string> triggers_;
+    QString refusal_;
+};
+
+}  // namespace platform
