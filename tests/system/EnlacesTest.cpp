@@ -940,11 +940,20 @@ const CodigoAjeno kCodigosAjenos[]{
     {"IndiceDeUnaExpresion", "HuellasRiduzevi.db",
      "CREATE INDEX grande ON enroll (length(printf('%.*c', 200000000, template)));",
      "El archivo tiene un índice con una definición que este sistema no creó: grande."},
-    // What computes nothing may stay: a closing's copy of a table, an index of columns, the engine's figures.
+    {"ValorPorOmisionCalculado", "riduzevi.db",
+     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'cNombre TEXT COLLATE "
+     "RTRIM)', "
+     "'cNombre TEXT COLLATE RTRIM, relleno TEXT DEFAULT (printf(''%.*c'', 200000000, ''x'')))') "
+     "WHERE name = 'REGISTRO';",
+     "El archivo tiene una tabla con una definición que este sistema no creó: REGISTRO."},
+    // What computes nothing but comparisons may stay: a closing's copy of a table, an index of columns, the
+    // engine's figures, somebody else's table.
     {"UnaCopiaUnIndiceYLasCifrasDelMotor", "riduzevi.db",
      "CREATE TABLE copia AS SELECT * FROM PERSONAL; CREATE INDEX ix_copia ON copia (cNombre COLLATE NOCASE "
      "DESC, "
-     "idPersonal); ALTER TABLE REGISTRO RENAME TO perdida; ALTER TABLE perdida RENAME TO REGISTRO; ANALYZE;",
+     "idPersonal); ALTER TABLE REGISTRO RENAME TO perdida; ALTER TABLE perdida RENAME TO REGISTRO; ANALYZE; "
+     "CREATE TABLE clientes (nombre TEXT NOT NULL CHECK (nombre <> '' AND -nombre < 5), alta TEXT DEFAULT "
+     "CURRENT_DATE);",
      ""},
     {"LosDelPrograma", "riduzevi.db", "", ""},
 };
@@ -1144,6 +1153,24 @@ TEST_F(ConTerminal, UnDisparadorQueSePlantaNoLaDetiene) {
                          QFile::encodeName(Ruta("riduzevi.db")).constData()) == 0);
     EXPECT_EQ(Checa(), "Su registro NO se guardó");
     EXPECT_EQ(Checa(), "Su registro NO se guardó");
+}
+
+// Each registration would make strings of hundreds of megabytes, a dozen times.
+TEST_F(ConTerminal, UnaRestriccionQueSePlantaNoLaDetiene) {
+    QStringList terminos;
+    for (int i = 0; i < 12; ++i) terminos << "length(printf(''%.*c'', 200000000, ''x'')) > 0";
+    // Then a change of the schema, as any, so that the terminal reads it anew.
+    Sqlite3("riduzevi.db",
+            "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+            "'cNombre TEXT COLLATE RTRIM)', 'cNombre TEXT COLLATE RTRIM, CHECK (" +
+                terminos.join(" AND ") +
+                "))') WHERE name = 'REGISTRO'; PRAGMA writable_schema = OFF; "
+                "CREATE TABLE t (x); DROP TABLE t;");
+    EXPECT_EQ(Checa(), "Su registro NO se guardó");
+    EXPECT_EQ(Checa(), "Su registro NO se guardó");
+    const QString estado = platform::readFile(QString("/proc/%1/status").arg(terminal->Pid()));
+    EXPECT_LT(estado.section("VmHWM:", 1).section("kB", 0, 0).trimmed().toLongLong(), 500'000)
+        << "kB at most.";
 }
 
 // A journal of junk, which another workstation would take for a transaction to undo, and wait for every

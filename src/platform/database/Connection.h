@@ -52,6 +52,8 @@ public:
 
     // Whether an idle connection still leads to the database.
     virtual bool isAlive() = 0;
+    // Before an idle connection that still leads to it is lent again; throws when it may no longer be used.
+    virtual void verifyForReuse() {}
     const DataSource& source() const { return source_; }
 
 protected:

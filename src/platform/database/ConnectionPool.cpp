@@ -22,7 +22,13 @@ std::multimap<Key, std::unique_ptr<Connection>>& idle() {
 
 std::unique_ptr<Connection> reuseOrOpen(const Key& key) {
     while (auto node = idle().extract(key)) {
-        if (node.mapped()->isAlive()) return std::move(node.mapped());
+        if (!node.mapped()->isAlive()) continue;
+        try {
+            node.mapped()->verifyForReuse();
+        } catch (const DatabaseError& error) {
+            throw openingError(node.mapped()->source(), error);
+        }
+        return std::move(node.mapped());
     }
     const DataSource source = DataSource::find(key.first, key.second);
     try {

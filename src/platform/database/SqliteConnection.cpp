@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
 #include <QThread>
@@ -16,6 +15,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/database/SqliteDefinitions.h"
 #include "platform/database/SqliteFiles.h"
 #include "platform/files/Sharing.h"
 
@@ -81,32 +81,6 @@ std::optional<std::vector<Table>> preparedTables(const QString& database) {
     const auto found = prepared.find(database);
     if (found == prepared.end()) return std::nullopt;
     return found->second;
-}
-
-// A definition that names its columns, their types and such constraints as compute nothing: nothing in it is
-// an expression that the engine would evaluate on the program's behalf. So are the copies that a closing
-// makes of its tables, and the engine's own bookkeeping.
-const QString kName = R"((?:[A-Za-z_]\w*|"(?:[^"]|"")*"|\[[^\]]*\]|`(?:[^`]|``)*`))";
-
-bool computesNothing(const QString& sql, const QString& kind) {
-    static const QRegularExpression table(
-        QString(R"(^CREATE\s+TABLE\s+%1\s*\(\s*%2(?:\s*,\s*%2)*\s*\)$)")
-            .arg(kName, kName + R"((?:\s+\w+|\s*\(\s*[+-]?\d+(?:\s*,\s*[+-]?\d+)?\s*\))*)"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression index(
-        QString(R"(^CREATE\s+(?:UNIQUE\s+)?INDEX\s+%1\s+ON\s+%1\s*\(\s*%2(?:\s*,\s*%2)*\s*\)$)")
-            .arg(kName, kName + R"((?:\s+COLLATE\s+)" + kName + R"()?(?:\s+(?:ASC|DESC))?)"),
-        QRegularExpression::CaseInsensitiveOption);
-    return (kind == "table" ? table : index).match(sql).hasMatch();
-}
-
-// What follows the table's name in its definition: the engine writes the name anew, quoted, when the table is
-// renamed.
-QString afterTheName(const QString& sql) {
-    static const QRegularExpression definition(
-        QString(R"(^CREATE\s+TABLE\s+%1\s*(.*)$)").arg(kName),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return definition.match(sql).captured(1);
 }
 
 QStringList uniquenessTriggers(const Table& table) {
@@ -177,6 +151,17 @@ bool SqliteConnection::isAlive() {
     return sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved;
 }
 
+void SqliteConnection::verifyForReuse() {
+    const auto tables = preparedTables(source().database);
+    if (!tables) return;
+    // A definition put in the file meanwhile is met before the borrower's first statement; a trigger or a
+    // view is refused by the defences whenever it would run.
+    const QVariant version = scalar("PRAGMA schema_version");
+    if (version == checkedSchema_) return;
+    refuseWhatOthersMadeToRun(*tables, Planted::Definitions);
+    checkedSchema_ = version;
+}
+
 DatabaseError SqliteConnection::explained(const DatabaseError& error) const {
     const auto saying = [&](const QString& text) { return DatabaseError(text, error.number()); };
     if (const QString refused = defences_.takeRefusal(); !refused.isEmpty()) return saying(refused);
@@ -228,7 +213,7 @@ void SqliteConnection::prepareStorage(const std::vector<Table>& tables) {
         const std::lock_guard lock(preparedGuard);
         prepared.insert_or_assign(source().database, tables);
     }
-    if (!checked_) checkStorage(tables);
+    if (checkedSchema_.isNull()) checkStorage(tables);
     enterWalMode();
 }
 
@@ -243,7 +228,7 @@ void SqliteConnection::checkStorage(const std::vector<Table>& tables) {
         throw DatabaseError("El archivo está dañado.", SQLITE_CORRUPT);
     }
     checkForDamage();
-    checked_ = true;
+    checkedSchema_ = scalar("PRAGMA schema_version");
 }
 
 void SqliteConnection::checkForDamage() {
@@ -275,40 +260,44 @@ void SqliteConnection::refuseOthers(const std::vector<Table>& tables) {
     }
 }
 
-void SqliteConnection::refuseWhatOthersMadeToRun(const std::vector<Table>& tables) {
+void SqliteConnection::refuseWhatOthersMadeToRun(const std::vector<Table>& tables, Planted planted) {
     // Whoever can write the file can add a trigger that our registrations would set off, or a view that our
     // queries would read, and have it run for ever; or give a table or an index a definition that the engine
-    // evaluates for every row, such as a CHECK. Ours are the uniqueness triggers and the tables, word for
-    // word, and the indexes of columns. The engine reads the kind of a row in any case, and may so be handed
-    // a trigger under "TRIGGER"; the tables and indexes under the names that the engine itself writes.
-    QSet<QString> ourTables;
-    QSet<QString> ourTriggers;
+    // evaluates for every row. Ours are the uniqueness triggers, word for word, and definitions that compute
+    // nothing but what our tables do. The engine reads the kind of a row in any case, and may so be handed a
+    // trigger under "TRIGGER"; the tables and indexes are those under the names that the engine itself
+    // writes, the tables first, which the indexes need.
+    QSet<QString> ours;
     for (const Table& table : tables) {
-        ourTables << afterTheName(tableDefinition(table));
-        for (const QString& trigger : uniquenessTriggers(table)) ourTriggers << trigger;
+        for (const QString& trigger : uniquenessTriggers(table)) ours << trigger;
     }
+    struct Entry {
+        QString kind;
+        QString name;
+        QVariant sql;
+    };
+    std::vector<Entry> entries;
+    run("SELECT type, name, sql FROM sqlite_master ORDER BY type <> 'table', name", {},
+        [&](QSqlQuery& query) {
+            while (query.next())
+                entries.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2)});
+        });
     static const QHash<QString, QString> kKinds{
         {"trigger", "un disparador"}, {"view", "una vista"}, {"table", "una tabla"}, {"index", "un índice"}};
-    run("SELECT type, name, sql FROM sqlite_master ORDER BY name", {}, [&](QSqlQuery& query) {
-        while (query.next()) {
-            const QString kind = query.value(0).toString();
-            const QString name = query.value(1).toString();
-            const QVariant sql = query.value(2);
-            if (kind == "table" || kind == "index") {
-                // An index without a definition is the engine's, for a key or a unique column.
-                if (kind == "index" && sql.isNull()) continue;
-                const QString columns = afterTheName(sql.toString());
-                if (kind == "table" && !columns.isEmpty() && ourTables.contains(columns)) continue;
-                if (computesNothing(sql.toString(), kind)) continue;
-                throw DatabaseError(
-                    QString("El archivo tiene %1 con una definición que este sistema no creó: %2.")
-                        .arg(kind == "table" ? "una tabla" : "un índice", name));
-            }
-            if (kind == "trigger" && ourTriggers.contains(sql.toString())) continue;
-            throw DatabaseError(QString("El archivo tiene %1 que este sistema no creó: %2.")
-                                    .arg(kKinds.value(kind.toLower(), "un elemento"), name));
+    DefinitionJudge judge;
+    for (const auto& [kind, name, sql] : entries) {
+        if (kind == "table" || kind == "index") {
+            // An index without a definition is the engine's, for a key or a unique column.
+            if ((kind == "index" && sql.isNull()) || judge.passes(kind, sql.toString())) continue;
+            throw DatabaseError(
+                QString("El archivo tiene %1 con una definición que este sistema no creó: %2.")
+                    .arg(kKinds.value(kind), name));
         }
-    });
+        if (planted == Planted::Definitions) continue;
+        if (kind == "trigger" && ours.contains(sql.toString())) continue;
+        throw DatabaseError(QString("El archivo tiene %1 que este sistema no creó: %2.")
+                                .arg(kKinds.value(kind.toLower(), "un elemento"), name));
+    }
 }
 
 void SqliteConnection::enterWalMode() {

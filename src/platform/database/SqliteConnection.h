@@ -19,6 +19,7 @@ public:
 
     qint64 insert(const QString& sql, const QVariantList& parameters, const QString& counter) override;
     bool isAlive() override;
+    void verifyForReuse() override;
 
 private:
     QString translate(const QString& sql) const override { return sql; }
@@ -33,14 +34,16 @@ private:
     void checkStorage(const std::vector<Table>& tables);
     void checkForDamage();
     void refuseOthers(const std::vector<Table>& tables);
-    void refuseWhatOthersMadeToRun(const std::vector<Table>& tables);
+    // What the file holds for the engine to run, or only the definitions of its tables and indexes.
+    enum class Planted { Everything, Definitions };
+    void refuseWhatOthersMadeToRun(const std::vector<Table>& tables, Planted planted = Planted::Everything);
     void enterWalMode();
     void shareJournals() const;
 
     sqlite3* handle_;
     mutable Defences defences_;
-    // Whether the checks of what others may have put in the file have passed.
-    bool checked_ = false;
+    // The version of the schema that the checks last passed; null before they ran.
+    QVariant checkedSchema_;
     QCollator spanish_{QLocale(QLocale::Spanish, QLocale::Mexico)};
 };
 

@@ -6,8 +6,8 @@ namespace platform {
 namespace {
 
 // The largest value that the program stores is a note as long as a clerk cares to type, or a fingerprint's
-// template of a few kilobytes. A value of this size is hundreds of pages of notes, and no expression in the
-// file makes a longer one, nor one of these for every argument of a function at once.
+// template of a few kilobytes. A value of this size is hundreds of pages of notes; nothing that the file holds
+// makes a longer one.
 constexpr int kLongestValue = 1 << 20;
 
 }  // namespace
