@@ -1,6 +1,7 @@
 #include <QProcess>
 
 #include "core/Transaccion.h"
+#include "platform/database/DatabaseError.h"
 #include "support/Datos.h"
 #include "support/Instalacion.h"
 
@@ -168,6 +169,18 @@ TEST_F(ArchivoSQLite, UnaEscrituraEsperaALaDeOtroProceso) {
     transaccion.Confirma();
     ASSERT_TRUE(otro.waitForFinished());
     EXPECT_THAT(Consulta("SELECT cDepto FROM DEPTOS ORDER BY idDepto"), ElementsAre("A", "1"));
+}
+
+// The engine makes no value longer than the program ever stores, whatever the file asks of it.
+TEST_F(ArchivoSQLite, UnValorDeMasDeUnMegaNoSeGuarda) {
+    // The engine is handed text as UTF-16, two bytes a letter.
+    Sql("INSERT INTO ANOTACIONES(cNota) VALUES (?)", {QString(500'000, u'ñ')});
+    EXPECT_THAT(Consulta("SELECT length(cNota) FROM ANOTACIONES"), ElementsAre("500000"));
+    EXPECT_THAT([] { Sql("INSERT INTO ANOTACIONES(cNota) VALUES (?)", {QString(600'000, 'x')}); },
+                ThrowsMessage<platform::DatabaseError>(
+                    testing::HasSubstr("Un valor pasa de 1 MB, lo más que guarda la base de datos.")));
+    EXPECT_THAT([] { Consulta("SELECT length(zeroblob(2000000))"); },
+                ThrowsMessage<platform::DatabaseError>(testing::HasSubstr("Un valor pasa de 1 MB")));
 }
 
 TEST_F(ArchivoSQLite, NoEscribeEnUnArchivoBorrado) {

@@ -171,6 +171,9 @@ DatabaseError SqliteConnection::explained(const DatabaseError& error) const {
         case SQLITE_FULL: return saying("El disco está lleno.");
         case SQLITE_IOERR: return saying("No se logró leer o escribir en el disco; puede estar lleno.");
         case SQLITE_BUSY: return saying("Otro programa mantiene ocupada la base de datos.");
+        case SQLITE_TOOBIG:
+            return saying(QString("Un valor pasa de %1 MB, lo más que guarda la base de datos.")
+                              .arg(Defences::kLongestValue >> 20));
         default: return error;
     }
 }

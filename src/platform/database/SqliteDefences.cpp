@@ -3,14 +3,6 @@
 #include <sqlite3.h>
 
 namespace platform {
-namespace {
-
-// The largest value that the program stores is a note as long as a clerk cares to type, or a fingerprint's
-// template of a few kilobytes. A value of this size is hundreds of pages of notes; nothing that the file holds
-// makes a longer one.
-constexpr int kLongestValue = 1 << 20;
-
-}  // namespace
 
 Defences::Defences(sqlite3* handle) {
     // No statement of this connection alters the file but through its tables, and what the file holds to run

@@ -15,6 +15,11 @@ namespace platform {
 // value grows past the largest that the program stores.
 class Defences {
 public:
+    // The largest value that the program stores is a note as long as a clerk cares to type, or a
+    // fingerprint's template of a few kilobytes. A value of this size, handed over as UTF-16, is a note of
+    // half a million letters, some two hundred pages; nothing that the file holds makes a longer one.
+    static constexpr int kLongestValue = 1 << 20;
+
     explicit Defences(sqlite3* handle);
     Defences(const Defences&) = delete;
     Defences& operator=(const Defences&) = delete;
