@@ -1110,6 +1110,28 @@ TEST_F(ConEnlaces, UnDiarioDeVerdadSeDeshaceAlArrancar) {
     EXPECT_FALSE(QFileInfo::exists(Ruta("riduzevi.db-journal")));
 }
 
+// One of the program's own triggers, rewritten while the program runs: one that holds its connection
+// meanwhile may set it off, but it does no more than the program's would; the next one is refused.
+TEST_F(ConEnlaces, UnDisparadorDelProgramaReescritoMientrasCorreNoHaceMas) {
+    ASSERT_EQ(Arranca(), "");
+    clsBDD bdd(gsConexion);
+    bdd.Lee("SELECT * FROM USUARIOS");
+    Sqlite3("riduzevi.db",
+            "DROP TRIGGER ux_USUARIOS_INSERT; CREATE TRIGGER ux_USUARIOS_INSERT AFTER INSERT ON "
+            "USUARIOS BEGIN INSERT INTO DEPTOS(cDepto) VALUES ('de otro'); END;");
+    const std::string dicho = "El archivo tiene un disparador que este sistema no creó: ux_USUARIOS_INSERT.";
+    EXPECT_THAT(
+        [&] {
+            bdd.Inserta("USUARIOS", {{"cUsuario", "ANA"}});
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr(dicho)));
+    EXPECT_THAT([] { Consulta("SELECT cDepto FROM DEPTOS"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(dicho)));
+    platform::closeIdleConnections();
+    Sqlite3("riduzevi.db", "DROP TRIGGER ux_USUARIOS_INSERT;");
+    EXPECT_THAT(Consulta("SELECT count(*) FROM DEPTOS"), testing::ElementsAre("0"));
+}
+
 // What another account of the group does to the shared database while a terminal runs on it.
 struct ConTerminal : ConEnlaces {
     void SetUp() override {

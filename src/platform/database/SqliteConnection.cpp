@@ -83,16 +83,17 @@ std::optional<std::vector<Table>> preparedTables(const QString& database) {
     return found->second;
 }
 
-QStringList uniquenessTriggers(const Table& table) {
+// `quoted`: as the engine writes them anew when the table is renamed, with its name quoted where it names it.
+QStringList uniquenessTriggers(const Table& table, bool quoted = false) {
     const Table::Column& key = table.columns.front();
     if (key.type != Table::Type::TextKey) return {};
     QStringList triggers;
     for (const QString event : {"INSERT", "UPDATE"}) {
         triggers << QString(
-                        "CREATE TRIGGER ux_%1_%3 AFTER %3 ON %1 "
-                        "WHEN (SELECT count(*) FROM %1 WHERE %2 = NEW.%2) > 1 "
+                        "CREATE TRIGGER ux_%1_%3 AFTER %3 ON %4 "
+                        "WHEN (SELECT count(*) FROM %4 WHERE %2 = NEW.%2) > 1 "
                         "BEGIN SELECT RAISE(ABORT, 'UNIQUE constraint failed: %1.%2'); END")
-                        .arg(table.name, key.name, event);
+                        .arg(table.name, key.name, event, quoted ? '"' + table.name + '"' : table.name);
     }
     return triggers;
 }
@@ -158,7 +159,7 @@ void SqliteConnection::verifyForReuse() {
     // view is refused by the defences whenever it would run.
     const QVariant version = scalar("PRAGMA schema_version");
     if (version == checkedSchema_) return;
-    refuseWhatOthersMadeToRun(*tables, Planted::Definitions);
+    refuseWhatOthersMadeToRun(*tables, Planted::PastTheDefences);
     checkedSchema_ = version;
 }
 
@@ -271,9 +272,13 @@ void SqliteConnection::refuseWhatOthersMadeToRun(const std::vector<Table>& table
     // trigger under "TRIGGER"; the tables and indexes are those under the names that the engine itself
     // writes, the tables first, which the indexes need.
     QSet<QString> ours;
+    QSet<QString> ourNames;
     for (const Table& table : tables) {
-        for (const QString& trigger : uniquenessTriggers(table)) ours << trigger;
+        for (const bool quoted : {false, true}) {
+            for (const QString& trigger : uniquenessTriggers(table, quoted)) ours << trigger;
+        }
     }
+    for (const auto& [trigger, table] : triggersOf(tables)) ourNames << QString::fromStdString(trigger);
     struct Entry {
         QString kind;
         QString name;
@@ -296,7 +301,8 @@ void SqliteConnection::refuseWhatOthersMadeToRun(const std::vector<Table>& table
                 QString("El archivo tiene %1 con una definición que este sistema no creó: %2.")
                     .arg(kKinds.value(kind), name));
         }
-        if (planted == Planted::Definitions) continue;
+        // The defences refuse every other trigger as it would run.
+        if (planted == Planted::PastTheDefences && !(kind == "trigger" && ourNames.contains(name))) continue;
         if (kind == "trigger" && ours.contains(sql.toString())) continue;
         throw DatabaseError(QString("El archivo tiene %1 que este sistema no creó: %2.")
                                 .arg(kKinds.value(kind.toLower(), "un elemento"), name));

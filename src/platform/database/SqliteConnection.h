@@ -34,8 +34,9 @@ private:
     void checkStorage(const std::vector<Table>& tables);
     void checkForDamage();
     void refuseOthers(const std::vector<Table>& tables);
-    // What the file holds for the engine to run, or only the definitions of its tables and indexes.
-    enum class Planted { Everything, Definitions };
+    // What the file holds for the engine to run; or what of it the defences would let run: the definitions of
+    // tables and indexes, and the triggers under the names of ours, which do no more than ours would.
+    enum class Planted { Everything, PastTheDefences };
     void refuseWhatOthersMadeToRun(const std::vector<Table>& tables, Planted planted = Planted::Everything);
     void enterWalMode();
     void shareJournals() const;
