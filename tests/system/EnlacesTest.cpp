@@ -1132,6 +1132,25 @@ TEST_F(ConEnlaces, UnDisparadorDelProgramaReescritoMientrasCorreNoHaceMas) {
     EXPECT_THAT(Consulta("SELECT count(*) FROM DEPTOS"), testing::ElementsAre("0"));
 }
 
+// The engine names a common table expression of a statement as it names a view. The program's own are its
+// own; a trigger that takes the name of one is not.
+TEST_F(ConEnlaces, UnaTablaComunDelProgramaNoEsUnaVistaAjena) {
+    ASSERT_EQ(Arranca(), "");
+    const QString serie =
+        "WITH RECURSIVE serie(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM serie WHERE n < 3) "
+        "INSERT INTO DEPTOS(cDepto) SELECT 'Área ' || n FROM serie";
+    Sql(serie);
+    Sqlite3("riduzevi.db",
+            "CREATE TRIGGER serie AFTER INSERT ON DEPTOS BEGIN SELECT count(*) FROM (WITH "
+            "RECURSIVE serie(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM serie) SELECT x FROM serie); "
+            "END;");
+    EXPECT_THAT([&] { Sql(serie); }, ThrowsMessage<std::runtime_error>(HasSubstr(
+                                         "El archivo tiene un disparador que este sistema no creó: serie.")));
+    platform::closeIdleConnections();
+    Sqlite3("riduzevi.db", "DROP TRIGGER serie;");
+    EXPECT_THAT(Consulta("SELECT count(*) FROM DEPTOS"), testing::ElementsAre("3"));
+}
+
 // What another account of the group does to the shared database while a terminal runs on it.
 struct ConTerminal : ConEnlaces {
     void SetUp() override {

@@ -152,6 +152,11 @@ bool SqliteConnection::isAlive() {
     return sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved;
 }
 
+QString SqliteConnection::translate(const QString& sql) const {
+    defences_.expect(sql);
+    return sql;
+}
+
 void SqliteConnection::verifyForReuse() {
     const auto tables = preparedTables(source().database);
     if (!tables) return;
@@ -301,8 +306,10 @@ void SqliteConnection::refuseWhatOthersMadeToRun(const std::vector<Table>& table
                 QString("El archivo tiene %1 con una definición que este sistema no creó: %2.")
                     .arg(kKinds.value(kind), name));
         }
-        // The defences refuse every other trigger as it would run.
-        if (planted == Planted::PastTheDefences && !(kind == "trigger" && ourNames.contains(name))) continue;
+        // The defences refuse every other trigger and view as it would run.
+        if (planted == Planted::PastTheDefences && !(kind == "trigger" && ourNames.contains(name)) &&
+            !defences_.isExpected(name))
+            continue;
         if (kind == "trigger" && ours.contains(sql.toString())) continue;
         throw DatabaseError(QString("El archivo tiene %1 que este sistema no creó: %2.")
                                 .arg(kKinds.value(kind.toLower(), "un elemento"), name));

@@ -22,7 +22,7 @@ public:
     void verifyForReuse() override;
 
 private:
-    QString translate(const QString& sql) const override { return sql; }
+    QString translate(const QString& sql) const override;
     DatabaseError explained(const DatabaseError& error) const override;
     QString beginStatement(Access access) const override;
     QString columnDefinition(const Table::Column& column) const override;
@@ -35,7 +35,8 @@ private:
     void checkForDamage();
     void refuseOthers(const std::vector<Table>& tables);
     // What the file holds for the engine to run; or what of it the defences would let run: the definitions of
-    // tables and indexes, and the triggers under the names of ours, which do no more than ours would.
+    // tables and indexes, and the triggers and views under the names of ours, which do no more than ours
+    // would.
     enum class Planted { Everything, PastTheDefences };
     void refuseWhatOthersMadeToRun(const std::vector<Table>& tables, Planted planted = Planted::Everything);
     void enterWalMode();

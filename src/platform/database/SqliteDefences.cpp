@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <QRegularExpression>
+
 namespace platform {
 
 Defences::Defences(sqlite3* handle) {
@@ -11,6 +13,15 @@ Defences::Defences(sqlite3* handle) {
     sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, kLongestValue);
     sqlite3_set_authorizer(handle, authorize, this);
+}
+
+void Defences::expect(const QString& sql) {
+    if (!sql.contains("WITH", Qt::CaseInsensitive)) return;
+    static const QRegularExpression named(
+        R"((?:\bWITH(?:\s+RECURSIVE)?\s+|,\s*)(\w+)\s*(?:\([^()]*\))?\s*AS\s*(?:(?:NOT\s+)?MATERIALIZED\s*)?\()",
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpressionMatch& match : named.globalMatch(sql))
+        expected_.insert(match.captured(1).toStdString());
 }
 
 // Called as a statement is compiled, for everything that it does; `inner` names the trigger or view that does
@@ -29,6 +40,10 @@ int Defences::authorize(void* self, int action, const char* first, const char* s
             "El archivo tiene un disparador que este sistema no creó: " + QString(inner) + '.';
         return SQLITE_DENY;
     }
+    // A common table expression of the program's reads and counts, and may call itself.
+    if (defences->expected_.contains(inner) && (action == SQLITE_SELECT || action == SQLITE_READ ||
+                                                action == SQLITE_FUNCTION || action == SQLITE_RECURSIVE))
+        return SQLITE_OK;
     defences->refusal_ =
         "El archivo tiene un disparador o una vista que este sistema no creó: " + QString(inner) + '.';
     return SQLITE_DENY;

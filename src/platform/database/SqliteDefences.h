@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <map>
+#include <set>
 #include <string>
 
 struct sqlite3;
@@ -27,6 +28,12 @@ public:
     // The program's own triggers, each with the table that it is on, the only one that it reads.
     void trust(std::map<std::string, std::string> triggers) { triggers_ = std::move(triggers); }
 
+    // Before the program's own statement is compiled. The engine names a common table expression of it as it
+    // names a view, so those of the program's statements are told apart by their names.
+    void expect(const QString& sql);
+    // Whether a trigger or a view of that name would pass for a common table expression of the program's.
+    bool isExpected(const QString& name) const { return expected_.contains(name.toStdString()); }
+
     // What these refused to run for the last statement that failed, in words for a message; empty when they
     // refused nothing.
     QString takeRefusal() { return std::exchange(refusal_, QString()); }
@@ -36,6 +43,7 @@ private:
                          const char* inner);
 
     std::map<std::string, std::string> triggers_;
+    std::set<std::string> expected_;
     QString refusal_;
 };
 
