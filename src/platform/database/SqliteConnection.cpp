@@ -141,6 +141,11 @@ SqliteConnection::SqliteConnection(const DataSource& source)
     }
 }
 
+SqliteConnection::~SqliteConnection() {
+    // Before the driver closes the connection, which it could not while a statement is compiled.
+    sqlite3_finalize(schemaVersion_);
+}
+
 qint64 SqliteConnection::insert(const QString& sql, const QVariantList& parameters, const QString&) {
     run(sql, parameters);
     return sqlite3_last_insert_rowid(handle_);
@@ -158,14 +163,26 @@ QString SqliteConnection::translate(const QString& sql) const {
 }
 
 void SqliteConnection::verifyForReuse() {
-    const auto tables = preparedTables(source().database);
-    if (!tables) return;
-    // A definition put in the file meanwhile is met before the borrower's first statement; a trigger or a
-    // view is refused by the defences whenever it would run.
-    const QVariant version = scalar("PRAGMA schema_version");
+    if (tables_.empty()) return;
+    // A definition put in the file meanwhile, or a trigger that took the name of one of ours, is met before
+    // the borrower's first statement; any other trigger or view is refused by the defences whenever it would
+    // run.
+    const qint64 version = schemaVersion();
     if (version == checkedSchema_) return;
-    refuseWhatOthersMadeToRun(*tables, Planted::PastTheDefences);
+    refuseWhatOthersMadeToRun(tables_, Planted::PastTheDefences);
     checkedSchema_ = version;
+}
+
+// Asked each time a connection is lent, so kept compiled.
+qint64 SqliteConnection::schemaVersion() {
+    if (!schemaVersion_ &&
+        sqlite3_prepare_v2(handle_, "PRAGMA schema_version", -1, &schemaVersion_, nullptr) != SQLITE_OK)
+        throw explained(DatabaseError(sqlite3_errmsg(handle_), sqlite3_extended_errcode(handle_)));
+    const bool read = sqlite3_step(schemaVersion_) == SQLITE_ROW;
+    const qint64 version = read ? sqlite3_column_int64(schemaVersion_, 0) : -1;
+    const int result = sqlite3_reset(schemaVersion_);
+    if (!read) throw explained(DatabaseError(sqlite3_errmsg(handle_), result));
+    return version;
 }
 
 DatabaseError SqliteConnection::explained(const DatabaseError& error) const {
@@ -222,11 +239,12 @@ void SqliteConnection::prepareStorage(const std::vector<Table>& tables) {
         const std::lock_guard lock(preparedGuard);
         prepared.insert_or_assign(source().database, tables);
     }
-    if (checkedSchema_.isNull()) checkStorage(tables);
+    if (checkedSchema_ < 0) checkStorage(tables);
     enterWalMode();
 }
 
 void SqliteConnection::checkStorage(const std::vector<Table>& tables) {
+    tables_ = tables;
     defences_.trust(triggersOf(tables));
     try {
         refuseOthers(tables);
@@ -237,7 +255,7 @@ void SqliteConnection::checkStorage(const std::vector<Table>& tables) {
         throw DatabaseError("El archivo está dañado.", SQLITE_CORRUPT);
     }
     checkForDamage();
-    checkedSchema_ = scalar("PRAGMA schema_version");
+    checkedSchema_ = schemaVersion();
 }
 
 void SqliteConnection::checkForDamage() {

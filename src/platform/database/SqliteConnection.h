@@ -7,6 +7,7 @@
 #include "platform/database/SqliteFiles.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -16,6 +17,7 @@ class SqliteConnection final : private HeldFolder, public Connection {
 public:
     // Never creates the file.
     explicit SqliteConnection(const DataSource& source);
+    ~SqliteConnection() override;
 
     qint64 insert(const QString& sql, const QVariantList& parameters, const QString& counter) override;
     bool isAlive() override;
@@ -40,12 +42,16 @@ private:
     enum class Planted { Everything, PastTheDefences };
     void refuseWhatOthersMadeToRun(const std::vector<Table>& tables, Planted planted = Planted::Everything);
     void enterWalMode();
+    qint64 schemaVersion();
     void shareJournals() const;
 
     sqlite3* handle_;
     mutable Defences defences_;
-    // The version of the schema that the checks last passed; null before they ran.
-    QVariant checkedSchema_;
+    // The tables of the database, once a start has prepared it; and the version of its schema that the checks
+    // last passed, -1 before they ran.
+    std::vector<Table> tables_;
+    qint64 checkedSchema_ = -1;
+    sqlite3_stmt* schemaVersion_ = nullptr;
     QCollator spanish_{QLocale(QLocale::Spanish, QLocale::Mexico)};
 };
 
