@@ -290,9 +290,9 @@ void SqliteConnection::refuseOthers(const std::vector<Table>& tables) {
 void SqliteConnection::refuseWhatOthersMadeToRun(const std::vector<Table>& tables, Planted planted) {
     // Whoever can write the file can add a trigger that our registrations would set off, or a view that our
     // queries would read, and have it run for ever; or give a table or an index a definition that the engine
-    // evaluates for every row. Ours are the uniqueness triggers, word for word, and definitions that compute
-    // nothing but what our tables do. The engine reads the kind of a row in any case, and may so be handed a
-    // trigger under "TRIGGER"; the tables and indexes are those under the names that the engine itself
+    // evaluates for every row. Ours are the uniqueness triggers, word for word, and definitions that call no
+    // function but the one that ours do. The engine reads the kind of a row in any case, and may so be handed
+    // a trigger under "TRIGGER"; the tables and indexes are those under the names that the engine itself
     // writes, the tables first, which the indexes need.
     QSet<QString> ours;
     QSet<QString> ourNames;
