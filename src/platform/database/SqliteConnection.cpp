@@ -58,15 +58,22 @@ const DataSource& existingFile(const DataSource& source, const QString& throughH
     return source;
 }
 
+// The events on which a table with a text key gets a trigger that keeps the key unique; none for another.
+QStringList uniquenessEvents(const Table& table) {
+    if (table.columns.front().type != Table::Type::TextKey) return {};
+    return {"INSERT", "UPDATE"};
+}
+
+QString uniquenessTriggerName(const Table& table, const QString& event) {
+    return QString("ux_%1_%2").arg(table.name, event);
+}
+
 // The program's triggers, each with its table.
 std::map<std::string, std::string> triggersOf(const std::vector<Table>& tables) {
     std::map<std::string, std::string> triggers;
     for (const Table& table : tables) {
-        if (table.columns.front().type != Table::Type::TextKey) continue;
-        for (const QString event : {"INSERT", "UPDATE"}) {
-            triggers.emplace(QString("ux_%1_%2").arg(table.name, event).toStdString(),
-                             table.name.toStdString());
-        }
+        for (const QString& event : uniquenessEvents(table))
+            triggers.emplace(uniquenessTriggerName(table, event).toStdString(), table.name.toStdString());
     }
     return triggers;
 }
@@ -85,15 +92,15 @@ std::optional<std::vector<Table>> preparedTables(const QString& database) {
 
 // `quoted`: as the engine writes them anew when the table is renamed, with its name quoted where it names it.
 QStringList uniquenessTriggers(const Table& table, bool quoted = false) {
-    const Table::Column& key = table.columns.front();
-    if (key.type != Table::Type::TextKey) return {};
+    const QString& key = table.columns.front().name;
     QStringList triggers;
-    for (const QString event : {"INSERT", "UPDATE"}) {
+    for (const QString& event : uniquenessEvents(table)) {
         triggers << QString(
-                        "CREATE TRIGGER ux_%1_%3 AFTER %3 ON %4 "
+                        "CREATE TRIGGER %5 AFTER %3 ON %4 "
                         "WHEN (SELECT count(*) FROM %4 WHERE %2 = NEW.%2) > 1 "
                         "BEGIN SELECT RAISE(ABORT, 'UNIQUE constraint failed: %1.%2'); END")
-                        .arg(table.name, key.name, event, quoted ? '"' + table.name + '"' : table.name);
+                        .arg(table.name, key, event, quoted ? '"' + table.name + '"' : table.name,
+                             uniquenessTriggerName(table, event));
     }
     return triggers;
 }
