@@ -929,8 +929,8 @@ const CodigoAjeno kCodigosAjenos[]{
      "El archivo tiene una vista que este sistema no creó: vista."},
     // What a table's definition evaluates for each row: strings of hundreds of megabytes.
     {"RestriccionQueHaceCadenasEnormes", "riduzevi.db",
-     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'cNombre TEXT COLLATE "
-     "RTRIM)', "
+     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+     "'cNombre TEXT COLLATE RTRIM)', "
      "'cNombre TEXT COLLATE RTRIM, CHECK (length(printf(''%.*c'', 200000000, ''x'')) > 0))') "
      "WHERE name = 'REGISTRO';",
      "El archivo tiene una tabla con una definición que este sistema no creó: REGISTRO."},
@@ -941,19 +941,19 @@ const CodigoAjeno kCodigosAjenos[]{
      "CREATE INDEX grande ON enroll (length(printf('%.*c', 200000000, template)));",
      "El archivo tiene un índice con una definición que este sistema no creó: grande."},
     {"ValorPorOmisionCalculado", "riduzevi.db",
-     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'cNombre TEXT COLLATE "
-     "RTRIM)', "
+     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+     "'cNombre TEXT COLLATE RTRIM)', "
      "'cNombre TEXT COLLATE RTRIM, relleno TEXT DEFAULT (printf(''%.*c'', 200000000, ''x'')))') "
      "WHERE name = 'REGISTRO';",
      "El archivo tiene una tabla con una definición que este sistema no creó: REGISTRO."},
     // What computes nothing but comparisons may stay: a closing's copy of a table, an index of columns, the
     // engine's figures, somebody else's table.
     {"UnaCopiaUnIndiceYLasCifrasDelMotor", "riduzevi.db",
-     "CREATE TABLE copia AS SELECT * FROM PERSONAL; CREATE INDEX ix_copia ON copia (cNombre COLLATE NOCASE "
-     "DESC, "
-     "idPersonal); ALTER TABLE REGISTRO RENAME TO perdida; ALTER TABLE perdida RENAME TO REGISTRO; ANALYZE; "
-     "CREATE TABLE clientes (nombre TEXT NOT NULL CHECK (nombre <> '' AND -nombre < 5), alta TEXT DEFAULT "
-     "CURRENT_DATE);",
+     "CREATE TABLE copia AS SELECT * FROM PERSONAL; "
+     "CREATE INDEX ix_copia ON copia (cNombre COLLATE NOCASE DESC, idPersonal); "
+     "ALTER TABLE REGISTRO RENAME TO perdida; ALTER TABLE perdida RENAME TO REGISTRO; ANALYZE; "
+     "CREATE TABLE clientes (nombre TEXT NOT NULL CHECK (nombre <> '' AND -nombre < 5), "
+     "alta TEXT DEFAULT CURRENT_DATE);",
      ""},
     {"LosDelPrograma", "riduzevi.db", "", ""},
 };
@@ -990,10 +990,6 @@ TEST_P(CodigoPlantado, NoSeArrancaNiSeCambiaLaBase) {
     platform::closeIdleConnections();
     EXPECT_EQ(Todo(CarpetaPrograma()), antes);
 }
-
-}  // namespace
-
-namespace {
 
 // A rollback journal that names another file as the super-journal of its transaction, as the engine writes
 // one when a transaction spans two databases: the engine reads the file of that name, and then deletes it.
